@@ -1,0 +1,179 @@
+#include "Component.h"
+
+#include "ClassBuilder.h"
+
+#include <algorithm>
+
+IMPLEMENT_CLASS(EComponentError, Classes) {}
+
+IMPLEMENT_CLASS(TPersistent, Classes) {}
+
+TPersistent::~TPersistent() = default;
+
+void TPersistent::Assign(const TPersistent* source)
+{
+    if (source) {
+        source->AssignTo(this);
+        return;
+    }
+    AssignTo(this);
+}
+
+void TPersistent::AssignTo(TPersistent* dest) const
+{
+    const AnsiString from = ClassType() == dest->ClassType() && this == dest ? AnsiString("nil") : ClassName().Str();
+    throw EConvertError("Cannot assign a " + from + " to a " + dest->ClassName().Str());
+}
+
+IMPLEMENT_CLASS(TComponent, Classes)
+{
+    p.Property("Name", &TComponent::Name, &TComponent::SetName).Stored(false);
+    p.Property("Tag", &TComponent::Tag, &TComponent::SetTag).Default(0);
+}
+
+bool IsValidIdent(std::string_view ident)
+{
+    if (ident.empty()) return false;
+    auto alpha = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    if (!alpha(ident[0])) return false;
+    return std::all_of(ident.begin() + 1, ident.end(), [&](char c) { return alpha(c) || (c >= '0' && c <= '9'); });
+}
+
+TComponent::TComponent(TComponent* AOwner)
+{
+    if (AOwner) AOwner->InsertComponent(this);
+}
+
+TComponent::~TComponent()
+{
+    FComponentState << csDestroying;
+    // Tell everyone who asked; each may ask to stop being told meanwhile.
+    while (!FFreeNotifies.empty()) {
+        TComponent* other = FFreeNotifies.back();
+        FFreeNotifies.pop_back();
+        auto& back = other->FFreeNotifies;
+        back.erase(std::remove(back.begin(), back.end(), this), back.end());
+        other->Notification(this, opRemove);
+    }
+    DestroyComponents();
+    if (FOwner) FOwner->RemoveComponent(this);
+}
+
+TComponent* TComponent::GetComponent(int index) const
+{
+    if (index < 0 || index >= int(FComponents.size()))
+        throw EListError(Format("List index out of bounds (%d)", index));
+    return FComponents[std::size_t(index)];
+}
+
+int TComponent::ComponentIndex() const
+{
+    if (!FOwner) return -1;
+    const auto& list = FOwner->FComponents;
+    const auto it = std::find(list.begin(), list.end(), this);
+    return it == list.end() ? -1 : int(it - list.begin());
+}
+
+TComponent* TComponent::FindComponent(std::string_view name) const
+{
+    if (name.empty()) return nullptr;
+    for (TComponent* c : FComponents)
+        if (SameText(c->FName, name)) return c;
+    return nullptr;
+}
+
+void TComponent::ValidateRename(TComponent* component, std::string_view currentName, std::string_view newName) const
+{
+    if (!newName.empty() && !SameText(currentName, newName) && FindComponent(newName) != component &&
+        FindComponent(newName) != nullptr)
+        throw EComponentError("A component named " + AnsiString(newName) + " already exists");
+}
+
+void TComponent::SetName(const AnsiString& name)
+{
+    if (name == FName) return;
+    if (!name.empty() && !IsValidIdent(name))
+        throw EComponentError("\"" + name + "\" is not a valid component name");
+    if (FOwner) FOwner->ValidateRename(this, FName, name);
+    FName = name;
+}
+
+void TComponent::InsertComponent(TComponent* component)
+{
+    if (!component || component->FOwner == this) return;
+    ValidateRename(component, {}, component->FName);
+    if (component->FOwner) component->FOwner->RemoveComponent(component);
+    Insert(component);
+    NotifyAll(component, opInsert);
+}
+
+void TComponent::RemoveComponent(TComponent* component)
+{
+    if (!component || component->FOwner != this) return;
+    NotifyAll(component, opRemove);
+    Remove(component);
+}
+
+void TComponent::Insert(TComponent* component)
+{
+    FComponents.push_back(component);
+    component->FOwner = this;
+}
+
+void TComponent::Remove(TComponent* component)
+{
+    FComponents.erase(std::remove(FComponents.begin(), FComponents.end(), component), FComponents.end());
+    component->FOwner = nullptr;
+}
+
+void TComponent::NotifyAll(TComponent* component, TOperation operation)
+{
+    Notification(component, operation);
+    // A component that receives the news may free others; walk a copy.
+    const std::vector<TComponent*> owned = FComponents;
+    for (TComponent* c : owned)
+        if (c != component && std::find(FComponents.begin(), FComponents.end(), c) != FComponents.end())
+            c->Notification(component, operation);
+}
+
+void TComponent::DestroyComponents()
+{
+    while (!FComponents.empty()) {
+        TComponent* last = FComponents.back();
+        Remove(last);
+        delete last;
+    }
+}
+
+void TComponent::FreeNotification(TComponent* component)
+{
+    if (!component || component == this) return;
+    if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), component) == FFreeNotifies.end())
+        FFreeNotifies.push_back(component);
+    auto& back = component->FFreeNotifies;
+    if (std::find(back.begin(), back.end(), this) == back.end()) back.push_back(this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* component)
+{
+    if (!component) return;
+    FFreeNotifies.erase(std::remove(FFreeNotifies.begin(), FFreeNotifies.end(), component), FFreeNotifies.end());
+    auto& back = component->FFreeNotifies;
+    back.erase(std::remove(back.begin(), back.end(), this), back.end());
+}
+
+void TComponent::Notification(TComponent* component, TOperation operation)
+{
+    if (operation == opRemove && component)
+        FFreeNotifies.erase(std::remove(FFreeNotifies.begin(), FFreeNotifies.end(), component), FFreeNotifies.end());
+}
+
+void TComponent::Loaded() { FComponentState >> csLoading; }
+
+void TComponent::SetLoading(bool loading)
+{
+    if (loading)
+        FComponentState << csLoading;
+    else
+        FComponentState >> csLoading;
+}

@@ -1,0 +1,90 @@
+// TPersistent and TComponent: the component model. An owner frees the
+// components it owns; components that asked for it are told when another
+// component goes away.
+#pragma once
+
+#include "Sets.h"
+#include "SysUtils.h"
+#include "System.h"
+#include "TypInfo.h"
+
+#include <vector>
+
+DECLARE_EXCEPTION(EComponentError, Exception)
+
+enum TOperation { opInsert, opRemove };
+
+DECLARE_ENUM(TComponentStateItem, csLoading, csReading, csWriting, csDestroying, csDesigning, csAncestor,
+             csUpdating, csFixups)
+DECLARE_SET(TComponentState, TComponentStateItem)
+
+class TPersistent : public TObject {
+    DECLARE_CLASS(TPersistent, TObject)
+public:
+    TPersistent() = default;
+    ~TPersistent() override;
+    // Copies source's state into this object; raises EConvertError when the
+    // two classes cannot be assigned to each other.
+    virtual void Assign(const TPersistent* source);
+
+protected:
+    virtual void AssignTo(TPersistent* dest) const;
+};
+
+class TComponent : public TPersistent {
+    DECLARE_CLASS(TComponent, TPersistent)
+public:
+    using TOwnerArg = TComponent;
+
+    explicit TComponent(TComponent* AOwner);
+    ~TComponent() override;
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
+
+    TComponent* Owner() const { return FOwner; }
+    int GetComponentCount() const { return int(FComponents.size()); }
+    int ComponentCount() const { return GetComponentCount(); }
+    // Raises EListError when index is out of range.
+    TComponent* GetComponent(int index) const;
+    int ComponentIndex() const;
+    TComponent* FindComponent(std::string_view name) const;
+
+    const AnsiString& Name() const { return FName; }
+    // Raises EComponentError for a name that is not an identifier or that
+    // another component of the same owner bears already.
+    virtual void SetName(const AnsiString& name);
+    int Tag() const { return FTag; }
+    void SetTag(int tag) { FTag = tag; }
+    TComponentState ComponentState() const { return FComponentState; }
+
+    void InsertComponent(TComponent* component);
+    void RemoveComponent(TComponent* component);
+    // Frees every owned component, last first.
+    void DestroyComponents();
+
+    // Asks to be told (Notification with opRemove) when component is freed.
+    void FreeNotification(TComponent* component);
+    void RemoveFreeNotification(TComponent* component);
+
+    // Called once a window description has set every property.
+    virtual void Loaded();
+    void SetLoading(bool loading);
+
+protected:
+    virtual void Notification(TComponent* component, TOperation operation);
+    void ValidateRename(TComponent* component, std::string_view currentName, std::string_view newName) const;
+
+private:
+    void Insert(TComponent* component);
+    void Remove(TComponent* component);
+    void NotifyAll(TComponent* component, TOperation operation);
+
+    TComponent* FOwner = nullptr;
+    AnsiString FName;
+    int FTag = 0;
+    TComponentState FComponentState;
+    std::vector<TComponent*> FComponents;
+    std::vector<TComponent*> FFreeNotifies;
+};
+
+bool IsValidIdent(std::string_view ident);

@@ -1,0 +1,311 @@
+// TClassBuilder<T>: the builder that the block after IMPLEMENT_CLASS uses to
+// publish a class's properties, methods and fields.
+//
+//   p.Property("Caption", &TFoo::GetCaption, &TFoo::SetCaption);   // getter and setter
+//   p.Property("Tag", &TFoo::FTag);                                // a field, read and written
+//   p.Property("Id", &TFoo::FId, nullptr);                         // a field, read-only
+//   p.Property("Count", &TFoo::GetCount);                          // read-only
+//   p.Property("Left", &TFoo::GetCoord, &TFoo::SetCoord).Index(0); // indexed accessors
+//   p.Property("Visible", &TFoo::FVisible).Default(1).Stored(false);
+//   p.Method<&TFoo::Button1Click>("Button1Click");
+//   p.Field("Button1", &TFoo::Button1);
+//
+// The declared C++ type of the property decides its kind (TTypeTraits).
+#pragma once
+
+#include "SysUtils.h"
+#include "System.h"
+#include "TypInfo.h"
+
+#include <bit>
+#include <functional>
+#include <type_traits>
+
+namespace builder_detail {
+
+// How a member pointer is read or written, as the accessor code tells it.
+template <class M> std::uint32_t CodeOf(M member)
+{
+    if constexpr (std::is_member_object_pointer_v<M>) {
+        static_assert(sizeof(M) == sizeof(std::ptrdiff_t));
+        return FieldAccessTag | (std::uint32_t(std::bit_cast<std::ptrdiff_t>(member)) & 0xFFFFFFu);
+    } else {
+        // A pointer to member function holds the function's address, or one
+        // plus the byte offset of its virtual-table slot for a virtual one.
+        struct Rep {
+            std::uintptr_t Ptr;
+            std::ptrdiff_t Adj;
+        };
+        static_assert(sizeof(M) == sizeof(Rep));
+        const Rep r = std::bit_cast<Rep>(member);
+        if (r.Ptr & 1) return VirtualAccessTag | (std::uint32_t(r.Ptr - 1) & 0xFFFFFFu);
+        return StaticAccessTag | (std::uint32_t(r.Ptr) & 0xFFFFFFu);
+    }
+}
+
+// Getters: a field, a method without arguments, or a method taking the index.
+template <class T, class G> struct Getter;
+template <class T, class C, class V>
+    requires std::is_member_object_pointer_v<V C::*>
+struct Getter<T, V C::*> {
+    using Value = V;
+    static auto Make(V C::*m)
+    {
+        return [m](const T& o, const TPropInfo&) -> Value { return o.*m; };
+    }
+};
+#define BUILDER_GETTER(Qual)                                                                   \
+    template <class T, class C, class R> struct Getter<T, R (C::*)() Qual> {                  \
+        using Value = std::remove_cvref_t<R>;                                                  \
+        static auto Make(R (C::*m)() Qual)                                                     \
+        {                                                                                      \
+            return [m](const T& o, const TPropInfo&) -> Value { return (const_cast<T&>(o).*m)(); }; \
+        }                                                                                      \
+    };                                                                                         \
+    template <class T, class C, class R> struct Getter<T, R (C::*)(int) Qual> {               \
+        using Value = std::remove_cvref_t<R>;                                                  \
+        static auto Make(R (C::*m)(int) Qual)                                                  \
+        {                                                                                      \
+            return [m](const T& o, const TPropInfo& p) -> Value { return (const_cast<T&>(o).*m)(p.Index); }; \
+        }                                                                                      \
+    };
+BUILDER_GETTER()
+BUILDER_GETTER(const)
+#undef BUILDER_GETTER
+
+// Setters: a field, a method taking the value, or one taking index and value.
+template <class T, class S> struct Setter;
+template <class T, class C, class V>
+    requires std::is_member_object_pointer_v<V C::*>
+struct Setter<T, V C::*> {
+    using Value = V;
+    static auto Make(V C::*m)
+    {
+        return [m](T& o, const TPropInfo&, const Value& v) { o.*m = v; };
+    }
+};
+template <class T, class C, class A> struct Setter<T, void (C::*)(A)> {
+    using Value = std::remove_cvref_t<A>;
+    static auto Make(void (C::*m)(A))
+    {
+        return [m](T& o, const TPropInfo&, const Value& v) { (o.*m)(v); };
+    }
+};
+template <class T, class C, class A> struct Setter<T, void (C::*)(int, A)> {
+    using Value = std::remove_cvref_t<A>;
+    static auto Make(void (C::*m)(int, A))
+    {
+        return [m](T& o, const TPropInfo& p, const Value& v) { (o.*m)(p.Index, v); };
+    }
+};
+
+template <class T, class G, class S> struct ValueOf {
+    using Type = typename Getter<T, G>::Value;
+};
+template <class T, class S> struct ValueOf<T, std::nullptr_t, S> {
+    using Type = typename Setter<T, S>::Value;
+};
+
+// The accessor of one property of class T with value type V.
+template <class T, class V> class TTypedAccess final : public TPropAccess {
+    using Traits = TTypeTraits<V>;
+    static constexpr TValueForm Form = Traits::Form;
+
+public:
+    using TGet = std::function<V(const T&, const TPropInfo&)>;
+    using TSet = std::function<void(T&, const TPropInfo&, const V&)>;
+
+    TTypedAccess(TGet get, TSet set) : TPropAccess(bool(get), bool(set)), FGet(std::move(get)), FSet(std::move(set)) {}
+
+    std::int64_t GetOrdinal(const TObject* o, const TPropInfo& p) const override
+    {
+        if constexpr (Form == TValueForm::Ordinal || Form == TValueForm::Int64)
+            return Traits::ToOrd(Read(o, p));
+        else
+            WrongType(p);
+    }
+    void SetOrdinal(TObject* o, const TPropInfo& p, std::int64_t v) const override
+    {
+        if constexpr (Form == TValueForm::Ordinal || Form == TValueForm::Int64)
+            Write(o, p, Traits::FromOrd(v));
+        else
+            WrongType(p);
+    }
+    long double GetFloat(const TObject* o, const TPropInfo& p) const override
+    {
+        if constexpr (Form == TValueForm::Float)
+            return Traits::ToFloat(Read(o, p));
+        else
+            WrongType(p);
+    }
+    void SetFloat(TObject* o, const TPropInfo& p, long double v) const override
+    {
+        if constexpr (Form == TValueForm::Float)
+            Write(o, p, Traits::FromFloat(v));
+        else
+            WrongType(p);
+    }
+    AnsiString GetString(const TObject* o, const TPropInfo& p) const override
+    {
+        if constexpr (Form == TValueForm::String)
+            return Traits::ToStr(Read(o, p));
+        else
+            WrongType(p);
+    }
+    void SetString(TObject* o, const TPropInfo& p, const AnsiString& v) const override
+    {
+        if constexpr (Form == TValueForm::String)
+            Write(o, p, Traits::FromStr(v));
+        else
+            WrongType(p);
+    }
+    TObject* GetObject(const TObject* o, const TPropInfo& p) const override
+    {
+        if constexpr (Form == TValueForm::Object)
+            return Read(o, p);
+        else
+            WrongType(p);
+    }
+    void SetObject(TObject* o, const TPropInfo& p, TObject* v) const override
+    {
+        if constexpr (Form == TValueForm::Object) {
+            using C = std::remove_pointer_t<V>;
+            if (v && !v->InheritsFrom(C::StaticClass()))
+                throw EPropertyError("Invalid property value: " + v->ClassName() + " is not a " +
+                                     C::StaticClass()->ClassName());
+            Write(o, p, static_cast<V>(v));
+        } else {
+            WrongType(p);
+        }
+    }
+    TMethod GetMethod(const TObject* o, const TPropInfo& p) const override
+    {
+        if constexpr (Form == TValueForm::Method)
+            return Read(o, p).Method();
+        else
+            WrongType(p);
+    }
+    void SetMethod(TObject* o, const TPropInfo& p, const TMethod& v) const override
+    {
+        if constexpr (Form == TValueForm::Method)
+            Write(o, p, V(v));
+        else
+            WrongType(p);
+    }
+    Variant GetVariant(const TObject* o, const TPropInfo& p) const override
+    {
+        if constexpr (Form == TValueForm::Variant)
+            return Read(o, p);
+        else
+            WrongType(p);
+    }
+    void SetVariant(TObject* o, const TPropInfo& p, const Variant& v) const override
+    {
+        if constexpr (Form == TValueForm::Variant)
+            Write(o, p, v);
+        else
+            WrongType(p);
+    }
+    IUnknown* GetInterface(const TObject* o, const TPropInfo& p) const override
+    {
+        if constexpr (Form == TValueForm::Interface)
+            return Read(o, p);
+        else
+            WrongType(p);
+    }
+    void SetInterface(TObject* o, const TPropInfo& p, IUnknown* v) const override
+    {
+        if constexpr (Form == TValueForm::Interface)
+            Write(o, p, dynamic_cast<V>(v));
+        else
+            WrongType(p);
+    }
+
+private:
+    V Read(const TObject* o, const TPropInfo& p) const { return FGet(static_cast<const T&>(*o), p); }
+    void Write(TObject* o, const TPropInfo& p, const V& v) const { FSet(static_cast<T&>(*o), p, v); }
+
+    TGet FGet;
+    TSet FSet;
+};
+
+} // namespace builder_detail
+
+// Fine-tunes the property just published.
+class TPropertyBuilder {
+public:
+    explicit TPropertyBuilder(TPropInfo& p) : FProp(p) {}
+    TPropertyBuilder& Index(std::int32_t index)
+    {
+        FProp.Index = index;
+        return *this;
+    }
+    TPropertyBuilder& Default(std::int32_t value)
+    {
+        FProp.Default = value;
+        return *this;
+    }
+    TPropertyBuilder& Stored(bool stored)
+    {
+        FProp.StoredProc = stored ? 1 : 0;
+        return *this;
+    }
+
+private:
+    TPropInfo& FProp;
+};
+
+template <class T> class TClassBuilder {
+public:
+    explicit TClassBuilder(TMetaClass& meta) : FMeta(meta) {}
+
+    // A field alone is read and written; a getter alone makes the property read-only.
+    template <class G> TPropertyBuilder Property(std::string_view name, G getter)
+    {
+        if constexpr (std::is_member_object_pointer_v<G>)
+            return Property(name, getter, getter);
+        else
+            return Property(name, getter, nullptr);
+    }
+
+    template <class G, class S> TPropertyBuilder Property(std::string_view name, G getter, S setter)
+    {
+        using namespace builder_detail;
+        using V = typename ValueOf<T, G, S>::Type;
+        typename TTypedAccess<T, V>::TGet get;
+        typename TTypedAccess<T, V>::TSet set;
+        std::uint32_t getCode = 0, setCode = 0;
+        if constexpr (!std::is_null_pointer_v<G>) {
+            static_assert(std::is_same_v<typename Getter<T, G>::Value, V>, "getter and setter disagree on the type");
+            get = Getter<T, G>::Make(getter);
+            getCode = CodeOf(getter);
+        }
+        if constexpr (!std::is_null_pointer_v<S>) {
+            static_assert(std::is_same_v<typename Setter<T, S>::Value, V>, "getter and setter disagree on the type");
+            set = Setter<T, S>::Make(setter);
+            setCode = CodeOf(setter);
+        }
+        auto access = std::make_unique<TTypedAccess<T, V>>(std::move(get), std::move(set));
+        TPropInfo& p = FMeta.NewProperty(name, TTypeTraits<V>::Ref(), std::move(access));
+        p.GetProc = getCode;
+        p.SetProc = setCode;
+        return TPropertyBuilder(p);
+    }
+
+    // Publishes a method; events bind to it by name.
+    template <auto Member> void Method(std::string_view name)
+    {
+        using Thunk = TMethodThunk<Member>;
+        FMeta.AddMethod(name, Thunk::Code(), typeid(typename Thunk::Signature));
+    }
+
+    // Publishes a field holding an object, so that it can be found by name.
+    template <class F, class C> void Field(std::string_view name, F* C::*field)
+    {
+        static_assert(std::is_base_of_v<TObject, F>);
+        FMeta.AddField(name, std::bit_cast<std::ptrdiff_t>(field), F::StaticClass());
+    }
+
+private:
+    TMetaClass& FMeta;
+};

@@ -1,0 +1,54 @@
+// Basic string types of the run-time library.
+//
+// AnsiString is the library's reference string: 8-bit, holding UTF-8.
+// ShortString is the fixed record form used by type information: a length
+// byte followed by at most 255 bytes. WideString holds UTF-16.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+using AnsiString = std::string;
+using WideString = std::u16string;
+
+class ShortString {
+public:
+    static constexpr std::size_t MaxLength = 255;
+
+    ShortString() = default;
+    ShortString(std::string_view text) { Assign(text); }  // NOLINT: implicit like the library's
+    ShortString(const char* text) { Assign(text ? std::string_view(text) : std::string_view()); }
+    ShortString(const AnsiString& text) { Assign(text); }
+
+    // Texts longer than 255 bytes are cut at 255 bytes.
+    void Assign(std::string_view text)
+    {
+        FLength = static_cast<std::uint8_t>(text.size() > MaxLength ? MaxLength : text.size());
+        if (FLength) std::memcpy(FData, text.data(), FLength);
+    }
+
+    std::uint8_t Length() const { return FLength; }
+    bool IsEmpty() const { return FLength == 0; }
+    const char* Data() const { return FData; }
+    std::string_view View() const { return {FData, FLength}; }
+    AnsiString Str() const { return AnsiString(View()); }
+    operator AnsiString() const { return Str(); }  // NOLINT
+    operator std::string_view() const { return View(); }  // NOLINT
+
+    friend bool operator==(const ShortString& a, const ShortString& b) { return a.View() == b.View(); }
+    friend bool operator==(const ShortString& a, std::string_view b) { return a.View() == b; }
+    friend bool operator==(const ShortString& a, const char* b) { return a.View() == std::string_view(b); }
+    friend AnsiString operator+(const ShortString& a, std::string_view b) { return a.Str().append(b); }
+    friend AnsiString operator+(std::string_view a, const ShortString& b) { return AnsiString(a).append(b.View()); }
+
+private:
+    std::uint8_t FLength = 0;
+    char FData[MaxLength]{};
+};
+
+// Conversions between the 8-bit (UTF-8) and 16-bit string forms. Invalid
+// UTF-8 bytes become U+FFFD; unpaired surrogates become U+FFFD.
+WideString Utf8ToWide(std::string_view text);
+AnsiString WideToUtf8(std::u16string_view text);

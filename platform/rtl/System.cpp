@@ -1,0 +1,160 @@
+#include "System.h"
+
+#include "ClassBuilder.h"
+#include "SysUtils.h"
+#include "TypInfo.h"
+
+#include <algorithm>
+
+TMetaClass::TMetaClass(const char* name, TClass parent, std::size_t instanceSize, TFactory factory,
+                       TPublisher publish, const char* unitName)
+    : FParent(parent), FInstanceSize(instanceSize), FFactory(factory), FPublisher(publish)
+{
+    FInfo.Kind = tkClass;
+    FInfo.Name = name;
+    FInfo.Data.ClassType = this;
+    FInfo.Data.ParentInfo = parent ? parent->ClassInfoRef() : nullptr;
+    FInfo.Data.UnitName = unitName;
+}
+
+TMetaClass::~TMetaClass() = default;
+
+bool TMetaClass::InheritsFrom(TClass other) const
+{
+    for (TClass c = this; c; c = c->FParent)
+        if (c == other) return true;
+    return false;
+}
+
+TObject* TMetaClass::Create(TObject* owner) const
+{
+    if (!FFactory) throw EInvalidOperation("Cannot create an instance of class " + ClassName());
+    return FFactory(owner);
+}
+
+void TMetaClass::EnsurePublished() const
+{
+    std::call_once(FPublished, [this] { const_cast<TMetaClass*>(this)->Publish(); });
+}
+
+void TMetaClass::Publish()
+{
+    // Ancestors first: their lists are the start of ours.
+    std::vector<PPropInfo> all;
+    if (FParent) {
+        FParent->EnsurePublished();
+        std::vector<PPropInfo> inherited(FParent->FSorted.begin(), FParent->FSorted.end());
+        std::sort(inherited.begin(), inherited.end(), [](PPropInfo a, PPropInfo b) { return a->NameIndex < b->NameIndex; });
+        all = std::move(inherited);
+        FMethods = FParent->FMethods;
+        FFields = FParent->FFields;
+    }
+    const std::size_t inheritedMethods = FMethods.size();
+    const std::size_t inheritedFields = FFields.size();
+    const std::size_t ancestorCount = all.size();
+    if (FPublisher) FPublisher(*this);
+
+    for (auto& own : FOwnProps) {
+        auto same = std::find_if(all.begin(), all.begin() + std::ptrdiff_t(ancestorCount),
+                                 [&](PPropInfo p) { return CompareText(p->Name.View(), own->Name.View()) == 0; });
+        if (same != all.begin() + std::ptrdiff_t(ancestorCount)) {
+            own->NameIndex = (*same)->NameIndex;
+            *same = own.get();
+        } else {
+            own->NameIndex = std::int16_t(all.size());
+            all.push_back(own.get());
+        }
+    }
+    // A method or field re-published by a descendant hides the ancestor's.
+    auto dedupe = [](auto& list, std::size_t firstOwn) {
+        for (std::size_t i = firstOwn; i < list.size(); ++i)
+            for (std::size_t j = 0; j < firstOwn; ++j)
+                if (CompareText(list[j].Name.View(), list[i].Name.View()) == 0) list[j].Name = "";
+    };
+    dedupe(FMethods, inheritedMethods);
+    dedupe(FFields, inheritedFields);
+
+    std::stable_sort(all.begin(), all.end(),
+                     [](PPropInfo a, PPropInfo b) { return CompareText(a->Name.View(), b->Name.View()) < 0; });
+    FSorted = std::move(all);
+    FInfo.Data.PropCount = std::int16_t(FSorted.size());
+}
+
+std::span<const PPropInfo> TMetaClass::Properties() const
+{
+    EnsurePublished();
+    return FSorted;
+}
+
+PPropInfo TMetaClass::FindProperty(std::string_view name) const
+{
+    for (PPropInfo p : Properties())
+        if (CompareText(p->Name.View(), name) == 0) return p;
+    return nullptr;
+}
+
+TPropInfo& TMetaClass::NewProperty(std::string_view name, PPTypeInfo type, std::unique_ptr<TPropAccess> access)
+{
+    auto p = std::make_unique<TPropInfo>();
+    p->Name = name;
+    p->TypeInfoRef = type;
+    p->Access = access.get();
+    FAccessors.push_back(std::move(access));
+    FOwnProps.push_back(std::move(p));
+    return *FOwnProps.back();
+}
+
+void TMetaClass::AddMethod(std::string_view name, void* code, const std::type_info& signature)
+{
+    FMethods.push_back({ShortString(name), code, &signature});
+}
+
+void TMetaClass::AddField(std::string_view name, std::ptrdiff_t offset, TClass fieldClass)
+{
+    FFields.push_back({ShortString(name), offset, fieldClass});
+}
+
+const TPublishedMethod* TMetaClass::FindMethod(std::string_view name) const
+{
+    EnsurePublished();
+    for (auto it = FMethods.rbegin(); it != FMethods.rend(); ++it)
+        if (!it->Name.IsEmpty() && CompareText(it->Name.View(), name) == 0) return &*it;
+    return nullptr;
+}
+
+void* TMetaClass::MethodAddress(std::string_view name) const
+{
+    const TPublishedMethod* m = FindMethod(name);
+    return m ? m->Code : nullptr;
+}
+
+ShortString TMetaClass::MethodName(const void* code) const
+{
+    EnsurePublished();
+    if (!code) return {};
+    for (auto it = FMethods.rbegin(); it != FMethods.rend(); ++it)
+        if (it->Code == code && !it->Name.IsEmpty()) return it->Name;
+    return {};
+}
+
+const TPublishedField* TMetaClass::FindField(std::string_view name) const
+{
+    EnsurePublished();
+    for (auto it = FFields.rbegin(); it != FFields.rend(); ++it)
+        if (!it->Name.IsEmpty() && CompareText(it->Name.View(), name) == 0) return &*it;
+    return nullptr;
+}
+
+TClass TObject::StaticClass()
+{
+    static const TMetaClass meta("TObject", nullptr, sizeof(TObject), &DefaultFactory<TObject>, nullptr, "System");
+    return &meta;
+}
+
+TObject::~TObject() = default;
+
+void* TObject::FieldAddress(std::string_view name)
+{
+    const TPublishedField* f = ClassType()->FindField(name);
+    return f ? reinterpret_cast<char*>(this) + f->Offset : nullptr;
+}

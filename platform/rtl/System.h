@@ -1,0 +1,182 @@
+// TObject, the root of the class tree, and class references.
+//
+// Every class of the library declares itself with two macros:
+//
+//   class TFoo : public TComponent {
+//       DECLARE_CLASS(TFoo, TComponent)
+//   public:
+//       ...
+//   };
+//
+//   IMPLEMENT_CLASS(TFoo, Unit) {          // in the .cpp, beside the methods
+//       p.Property("Caption", &TFoo::GetCaption, &TFoo::SetCaption);
+//       p.Method<&TFoo::Button1Click>("Button1Click");
+//       p.Field("Button1", &TFoo::Button1);
+//   }
+//
+// The block after IMPLEMENT_CLASS lists the published members; it runs once,
+// the first time the class's published members are needed.
+#pragma once
+
+#include "SysTypes.h"
+#include "TypeRecords.h"
+
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+class TObject;
+template <class T> class TClassBuilder;
+
+struct TPublishedMethod {
+    ShortString Name;
+    void* Code = nullptr;
+    const std::type_info* Signature = nullptr;  // the method's parameter list
+};
+
+struct TPublishedField {
+    ShortString Name;
+    std::ptrdiff_t Offset = 0;
+    TClass FieldClass = nullptr;  // the declared class of the field
+};
+
+// The record behind a class reference.
+class TMetaClass {
+public:
+    using TFactory = TObject* (*)(TObject* owner);
+    using TPublisher = void (*)(TMetaClass&);
+
+    TMetaClass(const char* name, TClass parent, std::size_t instanceSize, TFactory factory,
+               TPublisher publish, const char* unitName);
+    ~TMetaClass();
+    TMetaClass(const TMetaClass&) = delete;
+    TMetaClass& operator=(const TMetaClass&) = delete;
+
+    ShortString ClassName() const { return FInfo.Name; }
+    TClass ClassParent() const { return FParent; }
+    // The class's type information; none for TObject itself.
+    PTypeInfo ClassInfo() const { return FParent ? &FInfo : nullptr; }
+    PPTypeInfo ClassInfoRef() const { return &FInfoRef; }
+    bool InheritsFrom(TClass other) const;
+    std::size_t InstanceSize() const { return FInstanceSize; }
+
+    // The virtual constructor: creates an instance with the given owner
+    // (ignored by classes that take none). Raises EInvalidOperation for a
+    // class that cannot be created this way (abstract, or no such constructor).
+    bool CanCreate() const { return FFactory != nullptr; }
+    TObject* Create(TObject* owner = nullptr) const;
+
+    void* MethodAddress(std::string_view name) const;
+    ShortString MethodName(const void* code) const;
+    const TPublishedMethod* FindMethod(std::string_view name) const;
+    const TPublishedField* FindField(std::string_view name) const;
+
+    // Published properties, ancestors' included, sorted by name ignoring case;
+    // a property re-published by a descendant replaces the ancestor's.
+    std::span<const PPropInfo> Properties() const;
+    PPropInfo FindProperty(std::string_view name) const;
+
+    // Building (TClassBuilder only).
+    TPropInfo& NewProperty(std::string_view name, PPTypeInfo type, std::unique_ptr<TPropAccess> access);
+    void AddMethod(std::string_view name, void* code, const std::type_info& signature);
+    void AddField(std::string_view name, std::ptrdiff_t offset, TClass fieldClass);
+
+    void EnsurePublished() const;
+
+private:
+    void Publish();
+
+    TTypeInfo FInfo;
+    PTypeInfo FInfoRef = &FInfo;
+    TClass FParent;
+    std::size_t FInstanceSize;
+    TFactory FFactory;
+    TPublisher FPublisher;
+    mutable std::once_flag FPublished;
+    std::vector<std::unique_ptr<TPropInfo>> FOwnProps;
+    std::vector<std::unique_ptr<TPropAccess>> FAccessors;
+    std::vector<PPropInfo> FSorted;
+    std::vector<TPublishedMethod> FMethods;
+    std::vector<TPublishedField> FFields;
+};
+
+class TObject {
+public:
+    TObject() = default;
+    virtual ~TObject();
+
+    static TClass StaticClass();
+    virtual TClass ClassType() const { return StaticClass(); }
+
+    ShortString ClassName() const { return ClassType()->ClassName(); }
+    TClass ClassParent() const { return ClassType()->ClassParent(); }
+    PTypeInfo ClassInfo() const { return ClassType()->ClassInfo(); }
+    bool InheritsFrom(TClass c) const { return ClassType()->InheritsFrom(c); }
+    std::size_t InstanceSize() const { return ClassType()->InstanceSize(); }
+    void* MethodAddress(std::string_view name) const { return ClassType()->MethodAddress(name); }
+    ShortString MethodName(const void* code) const { return ClassType()->MethodName(code); }
+    // The address of a published field of this object, or none.
+    void* FieldAddress(std::string_view name);
+
+protected:
+    TObject(const TObject&) = default;
+    TObject& operator=(const TObject&) = default;
+
+    template <class T> friend class TClassBuilder;
+};
+
+// The class reference of T.
+template <class T> TClass __classid() { return T::StaticClass(); }
+
+// The virtual constructor behind TMetaClass::Create. Classes that name an
+// owner type (TComponent does) are built with their owner.
+template <class T> constexpr bool IsOwnerConstructible = [] {
+    if constexpr (requires { typename T::TOwnerArg; })
+        return std::is_constructible_v<T, typename T::TOwnerArg*>;
+    else
+        return false;
+}();
+
+template <class T> TObject* DefaultFactory(TObject* owner)
+{
+    if constexpr (IsOwnerConstructible<T>)
+        return new T(dynamic_cast<typename T::TOwnerArg*>(owner));
+    else
+        return new T();
+}
+
+template <class T> TMetaClass::TFactory FactoryFor()
+{
+    if constexpr (!std::is_abstract_v<T> && (IsOwnerConstructible<T> || std::is_default_constructible_v<T>))
+        return &DefaultFactory<T>;
+    else
+        return nullptr;
+}
+
+#define DECLARE_CLASS(Self, Parent)                                                            \
+public:                                                                                        \
+    using inherited = Parent;                                                                  \
+    static TClass StaticClass();                                                               \
+    TClass ClassType() const override { return Self::StaticClass(); }                          \
+    static void PublishMembers(TClassBuilder<Self>& p);                                        \
+                                                                                               \
+private:
+
+#define IMPLEMENT_CLASS(Self, Unit)                                                            \
+    TClass Self::StaticClass()                                                                 \
+    {                                                                                          \
+        static const TMetaClass meta(                                                          \
+            #Self, Self::inherited::StaticClass(), sizeof(Self), ::FactoryFor<Self>(),         \
+            [](TMetaClass& m) {                                                                \
+                TClassBuilder<Self> b(m);                                                      \
+                Self::PublishMembers(b);                                                       \
+            },                                                                                 \
+            #Unit);                                                                            \
+        return &meta;                                                                          \
+    }                                                                                          \
+    void Self::PublishMembers([[maybe_unused]] TClassBuilder<Self>& p)
