@@ -11,8 +11,8 @@ namespace {
 
 // Display names of the type kinds, by ordinal.
 constexpr std::array<const char*, TypeKindCount> KindNames = {
-    "Unknown", "Integer", "Char",   "Enumeration", "Float",     "String", "Set",   "Class",    "Method",
-    "WChar",   "LString", "WString", "Variant",    "Array",     "Record", "Interface", "Int64", "DynArray",
+    "Unknown", "Integer", "Char",    "Enumeration", "Float",  "String",    "Set",   "Class",    "Method",
+    "WChar",   "LString", "WString", "Variant",     "Array",  "Record",    "Interface", "Int64", "DynArray",
 };
 
 // An object held by a Class-kind property: "NULL" for none, a component's
@@ -95,7 +95,7 @@ std::int32_t TCPropInfoList::Load(const TObject* AObject, TTypeKinds AKinds)
     if (!info) return Count;  // no published members to read through
     Instance = AObject;
     const std::int32_t capacity = GetTypeData(info)->PropCount;
-    if (capacity <= 0) return Count;
+    if (capacity <= 0) return Count;  // nothing published: no buffer, nothing to enumerate
     BufferSize = capacity * std::int32_t(sizeof(PPropInfo));
     Items = std::make_unique<PPropInfo[]>(std::size_t(capacity));
     Count = GetPropList(info, AKinds, Items.get());
