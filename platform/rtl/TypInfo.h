@@ -20,7 +20,8 @@
 // ---------------------------------------------------------------------------
 // Reading the records
 
-// The type data of a type; for a class this includes its published-property count.
+// The type data of a type (none for none); for a class this includes its
+// published-property count.
 const TTypeData* GetTypeData(PTypeInfo typeInfo);
 
 // Stores in list the published properties of the class whose kind is in
