@@ -394,6 +394,13 @@ template <class V> struct TTypeTraits<V, std::enable_if_t<typinfo_detail::IsVect
 template <class V> struct TTypeTraits<V, std::enable_if_t<requires { V::IsRecord; }>> {
     TYPINFO_NAMED_ONLY(tkRecord, "record")
 };
+// Any other plain struct (an aggregate class) is a record too, named
+// by its TypeName if it has one.
+template <class V>
+struct TTypeTraits<V, std::enable_if_t<std::is_class_v<V> && std::is_aggregate_v<V> && !typinfo_detail::IsStdArray<V>::value &&
+                                       !requires { V::IsRecord; } && !requires { V::IsUnknownType; }>> {
+    TYPINFO_NAMED_ONLY(tkRecord, "record")
+};
 // A type whose kind the library does not know: `static constexpr bool IsUnknownType = true;`.
 template <class V> struct TTypeTraits<V, std::enable_if_t<requires { V::IsUnknownType; }>> {
     TYPINFO_NAMED_ONLY(tkUnknown, "unknown")

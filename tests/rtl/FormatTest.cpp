@@ -86,7 +86,7 @@ TEST(Format, PointersAreSixteenUpperCaseDigits)
         {"byte pointer", Format("%p", bytes + 16), Hex16(reinterpret_cast<std::uintptr_t>(bytes + 16))},
         {"0x80000000", Format("%p", std::uint32_t(0x80000000u)), "0000000080000000"},
         {"int32 -1", Format("%p", std::int32_t(-1)), "00000000FFFFFFFF"},
-        {"int16 -1 widened", Format("%p", std::int32_t(std::int16_t(-1))), "00000000FFFFFFFF"},
+        {"int16 -1 sign-extended to 32 bits", Format("%p", std::int16_t(-1)), "00000000FFFFFFFF"},
         {"int32 5", Format("%p", 5), "0000000000000005"},
         {"64-bit", Format("%p", std::uint64_t(0xFEDCBA9876543210u)), "FEDCBA9876543210"},
     });
