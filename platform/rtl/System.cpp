@@ -32,6 +32,11 @@ TObject* TMetaClass::Create(TObject* owner) const
     return FFactory(owner);
 }
 
+void RaiseWrongOwner(TClass cls, const TObject* owner)
+{
+    throw EInvalidOperation("A " + owner->ClassName() + " cannot own a " + cls->ClassName());
+}
+
 void TMetaClass::EnsurePublished() const
 {
     std::call_once(FPublished, [this] { const_cast<TMetaClass*>(this)->Publish(); });

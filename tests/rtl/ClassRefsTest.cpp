@@ -186,6 +186,11 @@ TEST(ClassRefs, TheVirtualConstructorOfAComponentTakesTheOwner)
 
     const std::unique_ptr<TObject> orphan(__classid<TGadget>()->Create());
     EXPECT_EQ(dynamic_cast<TGadget*>(orphan.get())->Owner(), nullptr);
+
+    // An owner that is no component could not free what it got.
+    TVehicle notAnOwner;
+    EXPECT_THROW(const std::unique_ptr<TObject> lost(__classid<TGadget>()->Create(&notAnOwner)), EInvalidOperation);
+    EXPECT_EQ(owner->GetComponentCount(), 1);
 }
 
 TEST(ClassRefs, AnAbstractClassIsNotCreated)

@@ -26,6 +26,7 @@ TEST(Variant, VarCastToStringGivesTheUsualTexts)
         {"false", Variant(false), varBoolean, "False"},
         {"string", Variant("text"), varString, "text"},
         {"empty string", Variant(AnsiString()), varString, ""},
+        {"null text", Variant(static_cast<const char*>(nullptr)), varString, ""},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
