@@ -2,8 +2,6 @@
 // readers that must not trust what they read.
 #pragma once
 
-#include "SysTypes.h"
-
 #include <cstdint>
 #include <span>
 #include <string>

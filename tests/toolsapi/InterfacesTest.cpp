@@ -1,5 +1,6 @@
 // The add-in interfaces' binary shape, the scoped interface pointer, and
 // registering a wizard with the running IDE.
+#include "CountedWizard.h"
 #include "FakeWizardServices.h"
 #include "InterfacePtr.h"
 #include "ToolsAPI.h"
@@ -83,45 +84,7 @@ TEST(Interfaces, WizardStateOfEnabledAloneIsTheByte01)
     EXPECT_EQ((TWizardState{wsEnabled, wsChecked}).Bits(), 0x03u);
 }
 
-// A reference-counted object that frees itself on its last Release and says so.
-class TCounted : public IOTAMenuWizard {
-public:
-    explicit TCounted(bool& destroyed) : FDestroyed(destroyed) {}
-    TCounted(const TCounted&) = delete;
-    TCounted& operator=(const TCounted&) = delete;
-    virtual ~TCounted() { FDestroyed = true; }
-
-    HRESULT QueryInterface(const GUID& iid, void** out) override
-    {
-        *out = nullptr;
-        if (iid == IUnknown::IID || iid == IOTANotifier::IID || iid == IOTAWizard::IID || iid == IOTAMenuWizard::IID)
-            *out = this;
-        if (!*out) return E_NOINTERFACE;
-        AddRef();
-        return S_OK;
-    }
-    ULONG AddRef() override { return ULONG(++Count); }
-    ULONG Release() override
-    {
-        const int count = --Count;
-        if (count == 0) delete this;
-        return ULONG(count);
-    }
-    void AfterSave() override {}
-    void BeforeSave() override {}
-    void Destroyed() override {}
-    void Modified() override {}
-    AnsiString GetIDString() override { return "Test.Counted"; }
-    AnsiString GetName() override { return "Counted"; }
-    TWizardState GetState() override { return {}; }
-    void Execute() override {}
-    AnsiString GetMenuText() override { return "Counted"; }
-
-    int Count = 0;
-
-private:
-    bool& FDestroyed;
-};
+using TCounted = TCountedWizard;
 
 TEST(InterfacePtr, CountsItsReferences)
 {

@@ -87,6 +87,18 @@ TEST(PackageManifest, ReadsWhatVclAddPackageBuilt)
                                   "  Testwizards 0x00\n");
 }
 
+TEST(PackageManifest, VclAddPackageKeepsTheDescriptionsCharacters)
+{
+    const TPackageManifest m = ReadPackageManifestFile(TESTRUNTIME_BPL);
+    EXPECT_EQ(m.Description, "Run-time \"package\" \\ Gr\u00FC\u00DFe");
+    EXPECT_EQ(m.DescriptionData.size(), 2 * (26 + 2));
+    EXPECT_EQ(m.Flags, 0x48000000u);
+    EXPECT_FALSE(m.IsDesignPackage());
+    ASSERT_EQ(m.Contains.size(), 1u);
+    EXPECT_EQ(m.Contains[0].Name, "Testruntime");
+    EXPECT_TRUE(m.Options.empty());
+}
+
 TEST(PackageManifest, EncoderAndReaderAgree)
 {
     const std::string_view required[] = {"VCL50", "Vclx50"};
