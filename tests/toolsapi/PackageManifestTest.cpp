@@ -119,6 +119,12 @@ TEST(PackageManifest, EncoderAndReaderAgree)
     const AnsiString text = PackageInfoText(m);
     EXPECT_NE(text.find("\nrequires: VCL50, Vclx50\noptions: 30 00 00 00 FF\n"), std::string::npos) << text;
 
+    // Names that the manifest would not record as they are never reach it.
+    const TManifestUnit unnormalized[] = {{"PropViewMain", 0}};
+    EXPECT_THROW(EncodeManifest({u"", 0, {}, unnormalized, {}}), EPackageError);
+    const std::string_view badPackage[] = {"VCL-50"};
+    EXPECT_THROW(EncodeManifest({u"", 0, badPackage, {}, {}}), EPackageError);
+
     const TManifestSpec empty{u"", 0x40000000, {}, {}, {}};
     const TPackageManifest e = ReadPackageManifest(Module(EncodeManifest(empty)).Bytes, "x.bpl");
     EXPECT_EQ(e.DescriptionData, TBytes(4, 0));

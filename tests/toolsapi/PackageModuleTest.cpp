@@ -105,6 +105,20 @@ TEST_F(PackageModuleTest, LoadsAModuleOnceAtATime)
     EXPECT_EQ(Services.Wizards.size(), 2u);
 }
 
+TEST_F(PackageModuleTest, OpensTheFileItReadRelativeToTheWorkingDirectory)
+{
+    const fs::path file = TESTWIZARDS_BPL;
+    const fs::path previous = fs::current_path();
+    fs::current_path(file.parent_path());
+    try {
+        const TPackageModule module(file.filename().string(), Environment());
+        EXPECT_EQ(Services.Registered(), 1);
+    } catch (const EPackageError& e) {
+        ADD_FAILURE() << e.Message();
+    }
+    fs::current_path(previous);
+}
+
 TEST_F(PackageModuleTest, ReportsRegistrationWithoutAnIDE)
 {
     const TIDEServicesScope noIde(nullptr);
