@@ -43,7 +43,7 @@ public:
     ~TCustomForm() override;
 
     // Show and Hide set Visible; a form starts hidden.
-    void SetVisible(bool visible) override;
+    //
     // Shows the form modally and returns its ModalResult once it is set.
     // Raises EInvalidOperation when the form is visible already.
     TModalResult ShowModal();
@@ -70,12 +70,16 @@ public:
     TPosition Position() const { return FPosition; }
     void SetPosition(TPosition position) { FPosition = position; }
     TIcon* Icon() const { return FIcon.get(); }
-    void SetIcon(const TIcon* icon) { FIcon->Assign(icon); }
+    void SetIcon(TIcon* icon) { FIcon->Assign(icon); }
 
-    // The main menu. The menus unit publishes and draws it: it hands the
-    // form its bar with SetMenuBarWidget.
+    // The main menu. The menus unit publishes it (as
+    // &TCustomForm::SetMenu<TMainMenu>, the template converting the menu to
+    // its component where it is known), and draws it: the form menu handler
+    // runs at every change and hands the form its bar with SetMenuBarWidget.
     TMainMenu* Menu() const { return FMenu; }
-    virtual void SetMenu(TMainMenu* menu);
+    template <class M> void SetMenu(M* menu) { AssignMenu(menu, menu); }
+    void SetMenu(std::nullptr_t) { AssignMenu(nullptr, nullptr); }
+    void AssignMenu(TMainMenu* menu, TComponent* component);
     // Places bar (owned by whoever made it) above the client area; its
     // height counts outside the client area, like the window's caption.
     void SetMenuBarWidget(QWidget* bar);
@@ -138,14 +142,20 @@ protected:
 private:
     friend class TApplicationEvents;
     friend class TApplication;
+    friend class TControl;
 
     void SetActive(bool active);
+    // The focus moved to control (inside the form), or the control goes away.
     void FocusMoved(TWinControl* control);
+    void ControlGone(TControl* control);
     void ApplyPosition();
     TRect NonClientMargins() const;
+    int MenuHeight() const;
     void LayoutWindow();
     void ShowWindow();
     void HideWindow();
+    void IconChanged(TObject* sender);
+    TWinControl* FocusedControl() const;
 
     TModalResult FModalResult = mrNone;
     QEventLoop* FModalLoop = nullptr;
@@ -155,12 +165,13 @@ private:
     TPosition FPosition = poDesigned;
     std::unique_ptr<TIcon> FIcon;
     TMainMenu* FMenu = nullptr;
+    TComponent* FMenuComponent = nullptr;
     QWidget* FMenuBar = nullptr;
     QWidget* FClient = nullptr;
     int FPixelsPerInch = 96;
     int FTextHeight = 13;
     bool FOldCreateOrder = false;
-    bool FClosing = false;
+    bool* FAlive = nullptr;  // cleared when the form is freed inside its own ShowModal
 };
 
 class TForm : public TCustomForm {
@@ -169,6 +180,14 @@ public:
     explicit TForm(TComponent* AOwner);
     ~TForm() override;
 };
+
+// Runs whenever a form's Menu changes (to none as well, also when the menu
+// is freed); the menus unit installs it to build or drop the form's bar.
+using TFormMenuHandler = void (*)(TCustomForm* form, TMainMenu* menu);
+void SetFormMenuHandler(TFormMenuHandler handler);
+
+// The height the class library gives a menu bar; SetMenuBarWidget sizes the bar to it.
+constexpr int MenuBarHeight = 19;
 
 // The form that holds control, or none.
 TCustomForm* GetParentForm(const TControl* control);
@@ -228,6 +247,11 @@ public:
     // EAbort is silent.
     void HandleException(TObject* sender);
     void ShowException(const Exception& e);
+
+    // Frees the forms and the Qt application made by Initialize. Call it
+    // before the program's main returns (the destructor does it otherwise,
+    // which may be too late for Qt).
+    void Shutdown();
 
     TNotifyEvent OnHint;
     TIdleEvent OnIdle;

@@ -227,7 +227,8 @@ public:
     int Width() const override { return FPixmap.width(); }
     int Height() const override { return FPixmap.height(); }
     void LoadFromFile(const AnsiString& fileName) override;
-    QPixmap ToPixmap() const override { return FPixmap; }
+    // With Transparent, the colour of the bottom-left pixel is see-through.
+    QPixmap ToPixmap() const override;
     const QPixmap& Pixmap() const { return FPixmap; }
     void SetPixmap(const QPixmap& pixmap);
     // A blank picture of that size, filled with white.

@@ -28,7 +28,8 @@ public:
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
     void UpdateWidget() override;
-    bool WidgetEvent(QWidget* watched, QEvent* event) override;
+    void TextChanged() override;
+    bool ClicksOnRelease() const override { return false; }
 
 private:
     bool FDefault = false;
@@ -101,7 +102,7 @@ public:
     bool WantReturns() const { return FWantReturns; }
     void SetWantReturns(bool value) { FWantReturns = value; }
     bool WantTabs() const { return FWantTabs; }
-    void SetWantTabs(bool value) { FWantTabs = value; }
+    void SetWantTabs(bool value);
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment value);
 
@@ -113,6 +114,7 @@ protected:
     QWidget* CreateWidget(QWidget* parent) override;
     void UpdateWidget() override;
     void TextChanged() override;
+    void ColorChanged() override;
 
 private:
     QPlainTextEdit* Editor() const;
