@@ -4,7 +4,6 @@
 #include "ClassBuilder.h"
 #include "ListModel.h"
 
-IMPLEMENT_CLASS(TListSubItems, ComCtrls) {}
 IMPLEMENT_CLASS(TListItem, ComCtrls) {}
 IMPLEMENT_CLASS(TListItems, ComCtrls) {}
 
@@ -15,96 +14,12 @@ namespace {
 } // namespace
 
 // ---------------------------------------------------------------------------
-// TListSubItems
-
-void TListSubItems::Assign(const TPersistent* source)
-{
-    if (const auto* s = dynamic_cast<const TListSubItems*>(source)) {
-        if (s == this) return;
-        FStrings = s->FStrings;
-        Changed();
-        return;
-    }
-    inherited::Assign(source);
-}
-
-void TListSubItems::CheckIndex(int index, bool allowEnd) const
-{
-    if (index < 0 || index > Count() || (index == Count() && !allowEnd)) IndexError(index);
-}
-
-AnsiString TListSubItems::Get(int index) const
-{
-    CheckIndex(index, false);
-    return FStrings[std::size_t(index)];
-}
-
-void TListSubItems::Put(int index, const AnsiString& s)
-{
-    CheckIndex(index, false);
-    FStrings[std::size_t(index)] = s;
-    Changed();
-}
-
-int TListSubItems::Add(const AnsiString& s)
-{
-    FStrings.push_back(s);
-    Changed();
-    return Count() - 1;
-}
-
-void TListSubItems::Insert(int index, const AnsiString& s)
-{
-    CheckIndex(index, true);
-    FStrings.insert(FStrings.begin() + index, s);
-    Changed();
-}
-
-void TListSubItems::Delete(int index)
-{
-    CheckIndex(index, false);
-    FStrings.erase(FStrings.begin() + index);
-    Changed();
-}
-
-void TListSubItems::Clear()
-{
-    if (FStrings.empty()) return;
-    FStrings.clear();
-    Changed();
-}
-
-AnsiString TListSubItems::GetText() const
-{
-    AnsiString text;
-    for (const AnsiString& s : FStrings) text += s + "\n";
-    return text;
-}
-
-void TListSubItems::SetText(std::string_view text)
-{
-    FStrings.clear();
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            FStrings.emplace_back(text.substr(start));
-            break;
-        }
-        FStrings.emplace_back(text.substr(start, end - start));
-        start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
-    }
-    Changed();
-}
-
-void TListSubItems::Changed() { FItem.SubItemsChanged(); }
-
-// ---------------------------------------------------------------------------
 // TListItem
 
 TListItem::TListItem(TListItemKey, TListItems* owner)
-    : FOwner(owner), FSubItems(std::make_unique<TListSubItems>(*this))
+    : FOwner(owner), FSubItems(std::make_unique<TStringList>())
 {
+    FSubItems->OnChange = MakeClosure<&TListItem::SubItemsChanged>(this);
 }
 
 TListItem::~TListItem() = default;
@@ -134,7 +49,7 @@ void TListItem::SetImage(int which, int index)
     if (!FOwner->Updating()) ListView()->Change(this, ctImage);
 }
 
-void TListItem::SubItemsChanged() { FOwner->RowChanged(this); }
+void TListItem::SubItemsChanged(TObject*) { FOwner->RowChanged(this); }
 
 void TListItem::SetSelected(bool selected) { ListView()->SetItemSelected(this, selected); }
 

@@ -32,7 +32,7 @@ QVariant TListModel::data(const QModelIndex& index, int role) const
         const int column = index.column();
         if (role == Qt::DisplayRole || role == Qt::EditRole) {
             if (column == 0) return QString::fromStdString(item->Caption());
-            const TListSubItems& sub = *item->SubItems();
+            const TStrings& sub = *item->SubItems();
             return column <= sub.Count() ? QString::fromStdString(sub.Get(column - 1)) : QString();
         }
         if (role == Qt::DecorationRole && column == 0)

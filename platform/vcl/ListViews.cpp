@@ -56,6 +56,7 @@ TCustomListView::TCustomListView(TComponent* AOwner)
 
 TCustomListView::~TCustomListView()
 {
+    BeginDestroy();
     if (TListWidget* view = View()) {
         view->Detach();
         view->setModel(nullptr);
@@ -102,7 +103,13 @@ void TCustomListView::UpdateWidget()
 void TCustomListView::ColorChanged()
 {
     inherited::ColorChanged();
-    if (TListWidget* view = View()) ClearViewHighlight(view);
+    if (TListWidget* view = View()) {
+        QPalette pal = view->palette();
+        const QColor color = ColorToQColor(Color());
+        if (color.isValid()) pal.setColor(QPalette::Base, color);
+        view->setPalette(pal);
+        ClearViewHighlight(view);
+    }
 }
 
 void TCustomListView::ApplyViewOptions()

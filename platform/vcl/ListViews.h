@@ -16,6 +16,7 @@
 // itself is destroyed).
 #pragma once
 
+#include "Classes.h"
 #include "Controls.h"
 #include "CustomDraw.h"
 #include "Graphics.h"
@@ -24,7 +25,6 @@
 
 #include <exception>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 class TListColumns;
@@ -48,95 +48,49 @@ DECLARE_EVENT(TLVAdvancedCustomDrawItemEvent, TCustomListView* Sender, TListItem
 // Columns. A window description lists them as `Columns = <item Caption =
 // 'Name' Width = 170 end ...>`.
 
-class TListColumn : public TPersistent {
-    DECLARE_CLASS(TListColumn, TPersistent)
+class TListColumn : public TCollectionItem {
+    DECLARE_CLASS(TListColumn, TCollectionItem)
 public:
-    // Joins columns as its last column.
-    explicit TListColumn(TListColumns* columns);
+    // Joins collection (when given) as its last column.
+    explicit TListColumn(TCollection* collection) : TCollectionItem(collection) {}
     ~TListColumn() override;
     void Assign(const TPersistent* source) override;
 
-    TListColumns* Collection() const { return FColumns; }
-    int Index() const;
     const AnsiString& Caption() const { return FCaption; }
     void SetCaption(const AnsiString& caption);
     // In pixels; the user's resizing of the column shows here.
     int Width() const { return FWidth; }
     void SetWidth(int width);
+    AnsiString GetDisplayName() const override;
 
 private:
-    friend class TListColumns;
     friend class TCustomListView;
-    TListColumns* FColumns;
     AnsiString FCaption;
     int FWidth = 50;
 };
 
-class TListColumns : public TPersistent {
-    DECLARE_CLASS(TListColumns, TPersistent)
+class TListColumns : public TCollection {
+    DECLARE_CLASS(TListColumns, TCollection)
 public:
     explicit TListColumns(TCustomListView* owner);
     ~TListColumns() override;
-    TListColumns(const TListColumns&) = delete;
-    TListColumns& operator=(const TListColumns&) = delete;
-    // Replaces the columns with copies of source's.
-    void Assign(const TPersistent* source) override;
 
     TCustomListView* Owner() const { return FOwner; }
-    int Count() const { return int(FItems.size()); }
+    TPersistent* GetOwner() const override;
     // Raises EListError when index is out of range.
-    TListColumn* Items(int index) const;
+    TListColumn* Items(int index) const { return static_cast<TListColumn*>(TCollection::Items(index)); }
     TListColumn* operator[](int index) const { return Items(index); }
-    TListColumn* Add();
-    void Delete(int index);
-    void Clear();
-    void BeginUpdate() { ++FUpdateCount; }
-    void EndUpdate();
+    TListColumn* Add() { return static_cast<TListColumn*>(TCollection::Add()); }
+
+protected:
+    void Update(TCollectionItem* item) override;
 
 private:
-    friend class TListColumn;
-    // column changed; none: columns came or went.
-    void Changed(const TListColumn* column);
-
     TCustomListView* FOwner;
-    std::vector<std::unique_ptr<TListColumn>> FItems;
-    int FUpdateCount = 0;
-    bool FChangedInUpdate = false;
 };
 
 // ---------------------------------------------------------------------------
 // Rows
-
-// The texts of a row's columns after the first, with the string-list
-// operations the rows need.
-class TListSubItems : public TPersistent {
-    DECLARE_CLASS(TListSubItems, TPersistent)
-public:
-    explicit TListSubItems(TListItem& item) : FItem(item) {}
-    void Assign(const TPersistent* source) override;
-
-    int Count() const { return int(FStrings.size()); }
-    int GetCount() const { return Count(); }
-    // Raise EListError when index is out of range.
-    AnsiString Get(int index) const;
-    AnsiString Strings(int index) const { return Get(index); }
-    AnsiString operator[](int index) const { return Get(index); }
-    void Put(int index, const AnsiString& s);
-    int Add(const AnsiString& s);
-    void Insert(int index, const AnsiString& s);
-    void Delete(int index);
-    void Clear();
-    // One entry per line: "\n", "\r\n" and "\r" each end a line, and a final
-    // line break adds no empty entry. GetText ends every entry with "\n".
-    AnsiString GetText() const;
-    void SetText(std::string_view text);
-
-private:
-    void CheckIndex(int index, bool allowEnd) const;
-    void Changed();
-    TListItem& FItem;
-    std::vector<AnsiString> FStrings;
-};
 
 // Only TListItems makes rows.
 class TListItemKey {
@@ -165,8 +119,9 @@ public:
     // last two are kept, not drawn.
     int GetImage(int which) const;
     void SetImage(int which, int index);
-    TListSubItems* SubItems() const { return FSubItems.get(); }
-    void SetSubItems(const TListSubItems* subItems) { FSubItems->Assign(subItems); }
+    // One entry per column after the first (TStrings::SetText: one per line).
+    TStrings* SubItems() const { return FSubItems.get(); }
+    void SetSubItems(const TStrings* subItems) { FSubItems->Assign(subItems); }
     // What the row carries; the list never owns or frees it.
     TObject* Data() const { return FData; }
     void SetData(TObject* data) { FData = data; }
@@ -180,15 +135,14 @@ public:
 
 private:
     friend class TListItems;
-    friend class TListSubItems;
     friend class TCustomListView;
-    void SubItemsChanged();
+    void SubItemsChanged(TObject* sender);
 
     TListItems* FOwner;
     int FIndex = 0;
     AnsiString FCaption;
     int FImages[3] = {-1, -1, -1};
-    std::unique_ptr<TListSubItems> FSubItems;
+    std::unique_ptr<TStringList> FSubItems;
     TObject* FData = nullptr;
     bool FSelected = false;
 };

@@ -50,6 +50,7 @@ TCustomTreeView::TCustomTreeView(TComponent* AOwner)
 
 TCustomTreeView::~TCustomTreeView()
 {
+    BeginDestroy();
     if (TTreeWidget* view = View()) {
         view->Detach();
         view->setModel(nullptr);
@@ -98,7 +99,13 @@ void TCustomTreeView::UpdateWidget()
 void TCustomTreeView::ColorChanged()
 {
     inherited::ColorChanged();
-    if (TTreeWidget* view = View()) ClearViewHighlight(view);
+    if (TTreeWidget* view = View()) {
+        QPalette pal = view->palette();
+        const QColor color = ColorToQColor(Color());
+        if (color.isValid()) pal.setColor(QPalette::Base, color);
+        view->setPalette(pal);
+        ClearViewHighlight(view);
+    }
 }
 
 void TCustomTreeView::ApplyViewOptions()
