@@ -173,6 +173,20 @@ TEST_F(ListViewWindow, OnChangeReportsTextsPicturesAndSelection)
     EXPECT_EQ(Model().index(0, 0).data().toString(), "quietly renamed");
 }
 
+TEST_F(ListViewWindow, ReadOnlyDecidesWhetherCaptionsCanBeEdited)
+{
+    const QModelIndex caption = Model().index(0, 0), value = Model().index(0, 1);
+    EXPECT_TRUE(Model().flags(caption) & Qt::ItemIsEditable);
+    EXPECT_FALSE(Model().flags(value) & Qt::ItemIsEditable) << "sub-items are not edited in place";
+    ASSERT_TRUE(Model().setData(caption, "edited"));
+    EXPECT_EQ(Items.Item(0)->Caption(), "edited");
+
+    List->SetReadOnly(true);
+    EXPECT_FALSE(Model().flags(caption) & Qt::ItemIsEditable);
+    EXPECT_FALSE(Model().setData(caption, "again"));
+    EXPECT_EQ(Items.Item(0)->Caption(), "edited");
+}
+
 TEST_F(ListViewWindow, DeletingRowsRenumbersThemAndForgetsTheirSelection)
 {
     Items.Item(1)->SetSelected(true);

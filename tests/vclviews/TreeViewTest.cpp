@@ -221,14 +221,17 @@ TEST_F(TreeViewWindow, OutsideAnUpdateEachChangeReachesTheViewAtOnce)
 
 TEST_F(TreeViewWindow, AnUpdateThatThrowsStillBringsTheViewUpToDate)
 {
+    AddSample();
+    View().doItemsLayout();  // the view knows the rows as they are
     try {
         TTreeNodes::TUpdate update(*Nodes);
-        AddSample();
+        Nodes->Add(nullptr, "d");
         throw EAbort("the build failed half-way");
     } catch (const EAbort&) {
     }
     EXPECT_TRUE(View().updatesEnabled());
-    EXPECT_EQ(View().model()->rowCount(), 3);
+    EXPECT_EQ(View().model()->rowCount(), 4);
+    EXPECT_GT(Node("d")->DisplayRect(true).Width(), 0) << "the view laid the new row out";
 }
 
 // Qt may keep an index across a change it has not heard of yet (inside an
@@ -248,6 +251,9 @@ TEST_F(TreeViewWindow, AnIndexKeptByQtOutlivesItsNode)
 TEST_F(TreeViewWindow, ReadOnlyDecidesWhetherTextsCanBeEdited)
 {
     AddSample();
+    EXPECT_EQ(View().indentation(), 19) << "the class library's indent";
+    Tree->SetIndent(25);
+    EXPECT_EQ(View().indentation(), 25);
     const QModelIndex a = IndexOf(Node("a"));
     EXPECT_TRUE(View().model()->flags(a) & Qt::ItemIsEditable);
     ASSERT_TRUE(View().model()->setData(a, "edited"));
