@@ -3,6 +3,7 @@
 #include "ClassBuilder.h"
 #include "ControlEvents.h"
 #include "Guard.h"
+#include "Reader.h"
 #include "StdCtrls.h"
 
 #include <QApplication>
@@ -41,6 +42,12 @@ namespace {
 
 TFormMenuHandler FormMenuHandler = nullptr;
 
+std::vector<TCustomForm*>& FormList()
+{
+    static std::vector<TCustomForm*> forms;
+    return forms;
+}
+
 // Finds the first button inside control that satisfies pred and can be pressed.
 template <class P> TButton* FindButton(const TWinControl* control, P pred)
 {
@@ -58,6 +65,8 @@ template <class P> TButton* FindButton(const TWinControl* control, P pred)
 
 void SetFormMenuHandler(TFormMenuHandler handler) { FormMenuHandler = handler; }
 
+const std::vector<TCustomForm*>& AllForms() { return FormList(); }
+
 TCustomForm* GetParentForm(const TControl* control)
 {
     while (control && control->Parent()) control = control->Parent();
@@ -70,6 +79,14 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner), FIcon(std::m
     FParentColor = false;
     FIcon->OnChange = MakeClosure<&TCustomForm::IconChanged>(this);
     SetBounds(0, 0, 320, 240);
+    FormList().push_back(this);
+}
+
+void TCustomForm::ReadFormDescription(const AnsiString& resourceName)
+{
+    const AnsiString name = resourceName.empty() ? GetTypeData(ClassInfo())->UnitName + ".dfm" : resourceName;
+    ReadComponentResource(this, name);
+    DoCreate();
 }
 
 TCustomForm::~TCustomForm()
@@ -81,6 +98,7 @@ TCustomForm::~TCustomForm()
     }
     if (FAlive) *FAlive = false;
     if (FModalLoop) FModalLoop->exit();
+    std::erase(FormList(), this);
     BeginDestroy();
     if (FMenuComponent) FMenuComponent->RemoveFreeNotification(this);
     if (QWidget* w = ExistingWidget()) w->hide();

@@ -123,6 +123,15 @@ public:
     TCloseQueryEvent OnCloseQuery;
 
 protected:
+    // Builds the form from its window description: the one named, or by
+    // default the one of the form class's unit ("<Unit>.dfm", as a Qt resource
+    // ":/<Unit>.dfm" or a file), then runs OnCreate. A form class with a
+    // description calls it first thing in its constructor; the description
+    // binds to the class's published fields and methods, which a base
+    // class's constructor cannot see yet. Raises EReadError.
+    void ReadFormDescription(const AnsiString& resourceName = {});
+    virtual void DoCreate() { OnCreate(this); }
+
     QWidget* CreateWidget(QWidget* parent) override;
     void UpdateWidget() override;
     void PlaceWidget() override;
@@ -188,6 +197,9 @@ void SetFormMenuHandler(TFormMenuHandler handler);
 
 // The height the class library gives a menu bar; SetMenuBarWidget sizes the bar to it.
 constexpr int MenuBarHeight = 19;
+
+// Every form that exists, oldest first.
+const std::vector<TCustomForm*>& AllForms();
 
 // The form that holds control, or none.
 TCustomForm* GetParentForm(const TControl* control);
