@@ -89,13 +89,20 @@ void TCustomForm::ReadFormDescription(const AnsiString& resourceName)
     DoCreate();
 }
 
-TCustomForm::~TCustomForm()
+void TCustomForm::operator delete(TCustomForm* form, std::destroying_delete_t)
 {
     try {
-        OnDestroy(this);
+        form->OnDestroy(form);
     } catch (...) {
-        HandleGuardedException(this);
+        HandleGuardedException(form);
     }
+    form->BeginDestroy();
+    form->~TCustomForm();  // the destructor of the form's own class
+    ::operator delete(form);
+}
+
+TCustomForm::~TCustomForm()
+{
     if (FAlive) *FAlive = false;
     if (FModalLoop) FModalLoop->exit();
     std::erase(FormList(), this);

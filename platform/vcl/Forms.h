@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <vector>
 
 class QApplication;
@@ -38,9 +39,13 @@ class TCustomForm : public TWinControl {
     DECLARE_CLASS(TCustomForm, TWinControl)
 public:
     explicit TCustomForm(TComponent* AOwner);
-    // Runs OnDestroy, frees the owned components and the child controls,
-    // then the window.
+    // Frees the owned components and the child controls, then the window.
     ~TCustomForm() override;
+    // Freeing a form with delete (as its owner, Release and smart pointers
+    // do) first runs OnDestroy and stops the form's events, while the whole
+    // object still stands; then the destructors run. A form that is not
+    // allocated with new gets no OnDestroy.
+    void operator delete(TCustomForm* form, std::destroying_delete_t);
 
     // Show and Hide set Visible; a form starts hidden.
     //
