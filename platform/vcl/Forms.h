@@ -46,6 +46,8 @@ public:
     // object still stands; then the destructors run. A form that is not
     // allocated with new gets no OnDestroy.
     void operator delete(TCustomForm* form, std::destroying_delete_t);
+    // The allocation that goes with it.
+    static void* operator new(std::size_t size) { return ::operator new(size); }
 
     // Show and Hide set Visible; a form starts hidden.
     //
