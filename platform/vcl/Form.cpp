@@ -101,6 +101,10 @@ void TCustomForm::operator delete(TCustomForm* form, std::destroying_delete_t)
     ::operator delete(form);
 }
 
+void* TCustomForm::operator new(std::size_t size) { return ::operator new(size); }
+
+void TCustomForm::operator delete(void* memory) { ::operator delete(memory); }
+
 TCustomForm::~TCustomForm()
 {
     if (FAlive) *FAlive = false;

@@ -46,8 +46,10 @@ public:
     // object still stands; then the destructors run. A form that is not
     // allocated with new gets no OnDestroy.
     void operator delete(TCustomForm* form, std::destroying_delete_t);
-    // The allocation that goes with it.
-    static void* operator new(std::size_t size) { return ::operator new(size); }
+    // Forms are allocated and freed as a pair of their own (the plain delete
+    // frees the memory of a form whose constructor failed).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory);
 
     // Show and Hide set Visible; a form starts hidden.
     //
