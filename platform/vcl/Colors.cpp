@@ -121,6 +121,26 @@ TColor ColorToRGB(TColor color)
     return QColorToColor(ColorToQColor(color));
 }
 
+bool IdentToColor(std::string_view ident, int& color)
+{
+    for (const auto& c : ColorNames)
+        if (SameText(ident, c.Name)) {
+            color = int(c.Color);
+            return true;
+        }
+    return false;
+}
+
+bool ColorToIdent(int color, AnsiString& ident)
+{
+    for (const auto& c : ColorNames)
+        if (int(c.Color) == color) {
+            ident = c.Name;
+            return true;
+        }
+    return false;
+}
+
 AnsiString ColorToString(TColor color)
 {
     for (const auto& c : ColorNames)

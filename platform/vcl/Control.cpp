@@ -485,6 +485,13 @@ void TControl::Notification(TComponent* component, TOperation operation)
     }
 }
 
+void TControl::SetParentComponent(TComponent* parent)
+{
+    if (auto* win = dynamic_cast<TWinControl*>(parent)) SetParent(win);
+}
+
+TComponent* TControl::GetParentComponent() const { return FParent; }
+
 void TControl::Loaded()
 {
     inherited::Loaded();

@@ -230,6 +230,13 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
     void Loaded() override;
 
+public:
+    // A window description nests a control in the windowed control it is
+    // written in: that becomes its Parent.
+    void SetParentComponent(TComponent* parent) override;
+    TComponent* GetParentComponent() const override;
+
+protected:
     // Bounds set by the platform's layout, which keep the anchors' reference.
     void SetLayoutBounds(int left, int top, int width, int height);
     QWidget* ExistingWidget() const { return FWidget; }

@@ -11,6 +11,7 @@
 
 IMPLEMENT_CLASS(TFont, Graphics)
 {
+    p.Property("Charset", &TFont::Charset, &TFont::SetCharset).Default(DEFAULT_CHARSET);
     p.Property("Color", &TFont::Color, &TFont::SetColor).Default(std::int32_t(clWindowText));
     p.Property("Height", &TFont::Height, &TFont::SetHeight);
     p.Property("Name", &TFont::Name, &TFont::SetName);
@@ -42,6 +43,7 @@ void TFont::Assign(const TPersistent* source)
         FHeight = font->FHeight;
         FColor = font->FColor;
         FStyle = font->FStyle;
+        FCharset = font->FCharset;
         Changed();
         return;
     }
@@ -59,7 +61,8 @@ void TFont::AssignTo(TPersistent* dest) const
 
 bool operator==(const TFont& a, const TFont& b)
 {
-    return a.FName == b.FName && a.FHeight == b.FHeight && a.FColor == b.FColor && a.FStyle == b.FStyle;
+    return a.FName == b.FName && a.FHeight == b.FHeight && a.FColor == b.FColor && a.FStyle == b.FStyle &&
+           a.FCharset == b.FCharset;
 }
 
 void TFont::Changed() { OnChange(this); }
@@ -94,6 +97,13 @@ void TFont::SetStyle(TFontStyles style)
 {
     if (style == FStyle) return;
     FStyle = style;
+    Changed();
+}
+
+void TFont::SetCharset(TFontCharset charset)
+{
+    if (charset == FCharset) return;
+    FCharset = charset;
     Changed();
 }
 

@@ -3,6 +3,7 @@
 #include "ClassBuilder.h"
 #include "ControlEvents.h"
 #include "Guard.h"
+#include "Reader.h"
 #include "StdCtrls.h"
 
 #include <QApplication>
@@ -41,6 +42,12 @@ namespace {
 
 TFormMenuHandler FormMenuHandler = nullptr;
 
+std::vector<TCustomForm*>& FormList()
+{
+    static std::vector<TCustomForm*> forms;
+    return forms;
+}
+
 // Finds the first button inside control that satisfies pred and can be pressed.
 template <class P> TButton* FindButton(const TWinControl* control, P pred)
 {
@@ -58,6 +65,8 @@ template <class P> TButton* FindButton(const TWinControl* control, P pred)
 
 void SetFormMenuHandler(TFormMenuHandler handler) { FormMenuHandler = handler; }
 
+const std::vector<TCustomForm*>& AllForms() { return FormList(); }
+
 TCustomForm* GetParentForm(const TControl* control)
 {
     while (control && control->Parent()) control = control->Parent();
@@ -70,17 +79,50 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner), FIcon(std::m
     FParentColor = false;
     FIcon->OnChange = MakeClosure<&TCustomForm::IconChanged>(this);
     SetBounds(0, 0, 320, 240);
+    FormList().push_back(this);
 }
+
+void TCustomForm::ReadFormDescription(const AnsiString& resourceName)
+{
+    const AnsiString name = resourceName.empty() ? GetTypeData(ClassInfo())->UnitName + ".dfm" : resourceName;
+    ReadComponentResource(this, name);
+    DoCreate();
+}
+
+void TCustomForm::operator delete(TCustomForm* form, std::destroying_delete_t)
+{
+    try {
+        form->OnDestroy(form);
+    } catch (...) {
+        HandleGuardedException(form);
+    }
+    // Nothing inside the form reaches the form's handlers any more.
+    form->BeginDestroyAll();
+    form->~TCustomForm();  // the destructor of the form's own class
+    ::operator delete(form);
+}
+
+void TCustomForm::BeginDestroyAll()
+{
+    auto stop = [](auto& self, TControl* control) -> void {
+        control->BeginDestroy();
+        if (auto* win = dynamic_cast<TWinControl*>(control))
+            for (int i = 0; i < win->ControlCount(); ++i) self(self, win->Controls(i));
+    };
+    stop(stop, this);
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto* control = dynamic_cast<TControl*>(GetComponent(i))) stop(stop, control);
+}
+
+void* TCustomForm::operator new(std::size_t size) { return ::operator new(size); }
+
+void TCustomForm::operator delete(void* memory) { ::operator delete(memory); }
 
 TCustomForm::~TCustomForm()
 {
-    try {
-        OnDestroy(this);
-    } catch (...) {
-        HandleGuardedException(this);
-    }
     if (FAlive) *FAlive = false;
     if (FModalLoop) FModalLoop->exit();
+    std::erase(FormList(), this);
     BeginDestroy();
     if (FMenuComponent) FMenuComponent->RemoveFreeNotification(this);
     if (QWidget* w = ExistingWidget()) w->hide();
@@ -304,10 +346,17 @@ void TCustomForm::VisibleChanged()
         inherited::VisibleChanged();
         return;
     }
+    if (ComponentState().Contains(csLoading)) return;  // shown once it is read
     if (Visible())
         ShowWindow();
     else
         HideWindow();
+}
+
+void TCustomForm::Loaded()
+{
+    inherited::Loaded();
+    if (Visible() && !Parent()) ShowWindow();
 }
 
 void TCustomForm::ApplyPosition()
@@ -448,7 +497,9 @@ void TCustomForm::Close()
     DoClose(action);
     if (action == caNone) return;
     Hide();
-    if (this == Application->MainForm()) Application->Terminate();
+    // Closing the main form ends its application.
+    if (auto* application = dynamic_cast<TApplication*>(Owner()); application && application->MainForm() == this)
+        application->Terminate();
     if (action == caFree) Release();
 }
 

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <vector>
 
 class QApplication;
@@ -38,9 +39,17 @@ class TCustomForm : public TWinControl {
     DECLARE_CLASS(TCustomForm, TWinControl)
 public:
     explicit TCustomForm(TComponent* AOwner);
-    // Runs OnDestroy, frees the owned components and the child controls,
-    // then the window.
+    // Frees the owned components and the child controls, then the window.
     ~TCustomForm() override;
+    // Freeing a form with delete (as its owner, Release and smart pointers
+    // do) first runs OnDestroy and stops the form's events, while the whole
+    // object still stands; then the destructors run. A form that is not
+    // allocated with new gets no OnDestroy.
+    void operator delete(TCustomForm* form, std::destroying_delete_t);
+    // Forms are allocated and freed as a pair of their own (the plain delete
+    // frees the memory of a form whose constructor failed).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory);
 
     // Show and Hide set Visible; a form starts hidden.
     //
@@ -123,6 +132,15 @@ public:
     TCloseQueryEvent OnCloseQuery;
 
 protected:
+    // Builds the form from its window description: the one named, or by
+    // default the one of the form class's unit ("<Unit>.dfm", as a Qt resource
+    // ":/<Unit>.dfm" or a file), then runs OnCreate. A form class with a
+    // description calls it first thing in its constructor; the description
+    // binds to the class's published fields and methods, which a base
+    // class's constructor cannot see yet. Raises EReadError.
+    void ReadFormDescription(const AnsiString& resourceName = {});
+    virtual void DoCreate() { OnCreate(this); }
+
     QWidget* CreateWidget(QWidget* parent) override;
     void UpdateWidget() override;
     void PlaceWidget() override;
@@ -130,6 +148,7 @@ protected:
     void TextChanged() override;
     void VisibleChanged() override;
     void Notification(TComponent* component, TOperation operation) override;
+    void Loaded() override;
 
     virtual void Activate();
     virtual void Deactivate();
@@ -145,6 +164,8 @@ private:
     friend class TControl;
 
     void SetActive(bool active);
+    // Stops the events of the form and of every control in it or owned by it.
+    void BeginDestroyAll();
     // The focus moved to control (inside the form), or the control goes away.
     void FocusMoved(TWinControl* control);
     void ControlGone(TControl* control);
@@ -188,6 +209,9 @@ void SetFormMenuHandler(TFormMenuHandler handler);
 
 // The height the class library gives a menu bar; SetMenuBarWidget sizes the bar to it.
 constexpr int MenuBarHeight = 19;
+
+// Every form that exists, oldest first.
+const std::vector<TCustomForm*>& AllForms();
 
 // The form that holds control, or none.
 TCustomForm* GetParentForm(const TControl* control);

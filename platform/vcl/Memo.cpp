@@ -8,6 +8,7 @@
 IMPLEMENT_CLASS(TMemo, StdCtrls)
 {
     p.Property("Alignment", &TMemo::Alignment, &TMemo::SetAlignment).Default(taLeftJustify);
+    p.Property("Lines", &TMemo::Lines, &TMemo::SetLines);
     p.Property("ReadOnly", &TMemo::ReadOnly, &TMemo::SetReadOnly).Default(0);
     p.Property("ScrollBars", &TMemo::ScrollBars, &TMemo::SetScrollBars).Default(ssNone);
     p.Property("WantReturns", &TMemo::WantReturns, &TMemo::SetWantReturns).Default(1);
@@ -16,8 +17,9 @@ IMPLEMENT_CLASS(TMemo, StdCtrls)
     p.Property("OnChange", &TMemo::OnChange);
 }
 
-TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner)
+TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner), FLines(std::make_unique<TStringList>())
 {
+    FLines->OnChange = MakeClosure<&TMemo::LinesChanged>(this);
     SetBounds(0, 0, 185, 89);
     SetTabStop(true);
     SetColor(clWindow);
@@ -46,10 +48,32 @@ void TMemo::UpdateWidget()
     SetWantTabs(FWantTabs);
 }
 
+// The lines, joined without a break after the last.
+void TMemo::LinesChanged(TObject*)
+{
+    if (FSyncing) return;
+    AnsiString text;
+    for (int i = 0; i < FLines->Count(); ++i) {
+        if (i) text += '\n';
+        text += FLines->Get(i);
+    }
+    FSyncing = true;
+    struct TReset {
+        bool& Flag;
+        ~TReset() { Flag = false; }
+    } reset{FSyncing};
+    SetText(text);
+}
+
 // Text set by the program goes to the editor; text typed there comes back
-// through EditorChanged. Either way OnChange follows.
+// through EditorChanged. Either way the lines follow, then OnChange.
 void TMemo::TextChanged()
 {
+    if (!FSyncing) {
+        FSyncing = true;
+        FLines->SetText(Text());
+        FSyncing = false;
+    }
     if (QPlainTextEdit* editor = Editor(); editor && !FPushing) {
         const QString text = QString::fromStdString(Text());
         if (editor->toPlainText() != text) {

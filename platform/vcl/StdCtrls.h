@@ -4,6 +4,9 @@
 #include "Controls.h"
 #include "Graphics.h"
 #include "NotifyEvent.h"
+#include "StringList.h"
+
+#include <memory>
 
 class QPlainTextEdit;
 
@@ -85,13 +88,16 @@ private:
 DECLARE_ENUM(TScrollStyle, ssNone, ssHorizontal, ssVertical, ssBoth)
 
 // A multi-line text editor. The text the user types is taken over at once.
+// Lines and Text are two views of one text: changing either changes both.
 class TMemo : public TWinControl {
     DECLARE_CLASS(TMemo, TWinControl)
 public:
     explicit TMemo(TComponent* AOwner);
     ~TMemo() override;
 
-    // The whole text, lines separated by line breaks.
+    TStrings* Lines() const { return FLines.get(); }
+    void SetLines(TStrings* lines) { FLines->Assign(lines); }
+    // The whole text, lines separated by line breaks (no break after the last).
     const AnsiString& Text() const { return GetText(); }
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool value);
@@ -119,7 +125,10 @@ protected:
 private:
     QPlainTextEdit* Editor() const;
     void EditorChanged();
+    void LinesChanged(TObject* sender);
 
+    std::unique_ptr<TStringList> FLines;
+    bool FSyncing = false;
     bool FReadOnly = false;
     TScrollStyle FScrollBars = ssNone;
     bool FWordWrap = true;
