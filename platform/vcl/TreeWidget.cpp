@@ -43,6 +43,14 @@ TCustomDrawState DrawStateOf(const TTreeNode& node, const QStyleOptionViewItem& 
 
 } // namespace
 
+QSize TTreeDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (const TCustomTreeView* tree = FView.Tree())
+        if (const TCustomImageList* images = tree->Images()) size.setHeight(std::max(size.height(), images->Height() + 2));
+    return size;
+}
+
 void TTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     TCustomTreeView* tree = FView.Tree();

@@ -33,6 +33,8 @@ class TTreeDelegate final : public QStyledItemDelegate {
 public:
     explicit TTreeDelegate(TTreeWidget& view) : QStyledItemDelegate(&view), FView(view) {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Every row has the room of a picture, whether its node shows one or not.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
     TTreeWidget& FView;

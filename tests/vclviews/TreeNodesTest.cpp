@@ -84,6 +84,18 @@ TEST_F(TreeNodes, IndexesOutOfRangeRaiseListErrors)
     EXPECT_THROW(Nodes.GetFirstNode()->Item(1), EListError);
 }
 
+TEST_F(TreeNodes, NodesOfAnotherTreeAreRefused)
+{
+    TTreeView other(nullptr);
+    TTreeNode* stranger = other.Items()->Add(nullptr, "stranger");
+    EXPECT_THROW(Nodes.AddChild(stranger, "x"), EInvalidOperation);
+    EXPECT_THROW(Nodes.Add(stranger, "x"), EInvalidOperation);
+    EXPECT_THROW(Nodes.Delete(stranger), EInvalidOperation);
+    EXPECT_THROW(Tree.SetSelected(stranger), EInvalidOperation);
+    EXPECT_EQ(Nodes.Count(), 0);
+    EXPECT_EQ(other.Items()->Count(), 1);
+}
+
 // Whole texts, letter case ignored, the asterisk before letters; equal texts
 // keep the order they had.
 const Texts Unsorted{"TMainMenu* MainMenu1", "Objects",     "tfont* font2", "Controls",
