@@ -255,7 +255,8 @@ public:
     TLVChangeEvent OnChange;
     // A row was selected or deselected, however that was done.
     TLVSelectItemEvent OnSelectItem;
-    // Just before a row is freed by Delete or Clear.
+    // Just before a row is freed by Delete or Clear; the handler must not
+    // change the rows.
     TLVDeletedEvent OnDeletion;
     // Once for each row drawn, before its cells are drawn.
     TLVAdvancedCustomDrawItemEvent OnAdvancedCustomDrawItem;

@@ -323,13 +323,13 @@ void TTreeNodes::EnsureOrder() const
     if (FOrderValid) return;
     FOrder.clear();
     FOrder.reserve(std::size_t(FCount));
-    std::vector<const TTreeNode*> stack{FRoot.get()};
+    std::vector<TTreeNode*> stack{FRoot.get()};
     while (!stack.empty()) {
-        const TTreeNode* n = stack.back();
+        TTreeNode* n = stack.back();
         stack.pop_back();
         if (n != FRoot.get()) {
             n->FAbsoluteIndex = int(FOrder.size());
-            FOrder.push_back(const_cast<TTreeNode*>(n));
+            FOrder.push_back(n);
         }
         for (auto c = n->FChildren.rbegin(); c != n->FChildren.rend(); ++c) stack.push_back(c->get());
     }

@@ -294,7 +294,8 @@ public:
     // After every change of the selection, however made (mouse, keys,
     // SetSelected, deletion of the selected node: Node is then none).
     TTVChangedEvent OnChange;
-    // Just before a node is freed by Delete or Clear.
+    // Just before a node is freed by Delete or Clear, for every node of the
+    // subtree, each after the nodes below it. The handler must not change the tree.
     TTVExpandedEvent OnDeletion;
     TTVAdvancedCustomDrawItemEvent OnAdvancedCustomDrawItem;
 
