@@ -1,6 +1,7 @@
 #include "Component.h"
 
 #include "ClassBuilder.h"
+#include "Filer.h"
 
 #include <algorithm>
 
@@ -18,6 +19,8 @@ void TPersistent::Assign(const TPersistent* source)
     }
     AssignTo(this);
 }
+
+void TPersistent::DefineProperties(TFiler*) {}
 
 void TPersistent::AssignTo(TPersistent* dest) const
 {
@@ -111,7 +114,16 @@ void TComponent::RemoveComponent(TComponent* component)
 {
     if (!component || component->FOwner != this) return;
     NotifyAll(component, opRemove);
+    ClearFieldOf(component);
     Remove(component);
+}
+
+// A published field named after a component that leaves stops pointing at it.
+void TComponent::ClearFieldOf(TComponent* component)
+{
+    if (component->FName.empty()) return;
+    auto* field = static_cast<TObject**>(FieldAddress(component->FName));
+    if (field && *field == component) *field = nullptr;
 }
 
 void TComponent::Insert(TComponent* component)
@@ -166,6 +178,23 @@ void TComponent::Notification(TComponent* component, TOperation operation)
 {
     if (operation == opRemove && component)
         FFreeNotifies.erase(std::remove(FFreeNotifies.begin(), FFreeNotifies.end(), component), FFreeNotifies.end());
+}
+
+void TComponent::SetParentComponent(TComponent*) {}
+
+TComponent* TComponent::GetParentComponent() const { return nullptr; }
+
+void TComponent::DefineProperties(TFiler* filer)
+{
+    TPersistent::DefineProperties(filer);
+    filer->DefineProperty("Left", [this](TReader& reader) {
+        const auto left = std::uint32_t(reader.ReadInteger()) & 0xFFFFu;
+        FDesignInfo = std::int32_t((std::uint32_t(FDesignInfo) & 0xFFFF0000u) | left);
+    });
+    filer->DefineProperty("Top", [this](TReader& reader) {
+        const auto top = std::uint32_t(reader.ReadInteger()) << 16;
+        FDesignInfo = std::int32_t((std::uint32_t(FDesignInfo) & 0xFFFFu) | top);
+    });
 }
 
 void TComponent::Loaded() { FComponentState >> csLoading; }

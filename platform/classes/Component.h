@@ -8,7 +8,10 @@
 #include "System.h"
 #include "TypInfo.h"
 
+#include <cstdint>
 #include <vector>
+
+class TFiler;
 
 DECLARE_EXCEPTION(EComponentError, Exception)
 
@@ -26,6 +29,10 @@ public:
     // Copies source's state into this object; raises EConvertError when the
     // two classes cannot be assigned to each other.
     virtual void Assign(const TPersistent* source);
+
+    // Declares the values a window description may give this object beyond
+    // its published properties (a list of strings, binary data, ...).
+    virtual void DefineProperties(TFiler* filer);
 
 protected:
     virtual void AssignTo(TPersistent* dest) const;
@@ -70,6 +77,19 @@ public:
     virtual void Loaded();
     void SetLoading(bool loading);
 
+    // Where a component nests in a window description. The reader hands each
+    // nested component the one it is written in; components that have a
+    // parent of their own (controls) take it, the others ignore it.
+    virtual void SetParentComponent(TComponent* parent);
+    virtual TComponent* GetParentComponent() const;
+
+    // The designer's position of a component without one of its own: Left in
+    // the low 16 bits, Top in the high 16 bits. Descriptions give it as Left
+    // and Top on components that do not publish those properties.
+    std::int32_t DesignInfo() const { return FDesignInfo; }
+    void SetDesignInfo(std::int32_t info) { FDesignInfo = info; }
+    void DefineProperties(TFiler* filer) override;
+
 protected:
     virtual void Notification(TComponent* component, TOperation operation);
     void ValidateRename(TComponent* component, std::string_view currentName, std::string_view newName) const;
@@ -78,10 +98,12 @@ private:
     void Insert(TComponent* component);
     void Remove(TComponent* component);
     void NotifyAll(TComponent* component, TOperation operation);
+    void ClearFieldOf(TComponent* component);
 
     TComponent* FOwner = nullptr;
     AnsiString FName;
     int FTag = 0;
+    std::int32_t FDesignInfo = 0;
     TComponentState FComponentState;
     std::vector<TComponent*> FComponents;
     std::vector<TComponent*> FFreeNotifies;

@@ -71,6 +71,8 @@ struct Getter<T, V C::*> {
     };
 BUILDER_GETTER()
 BUILDER_GETTER(const)
+BUILDER_GETTER(noexcept)
+BUILDER_GETTER(const noexcept)
 #undef BUILDER_GETTER
 
 // Setters: a field, a method taking the value, or one taking index and value.
@@ -84,20 +86,24 @@ struct Setter<T, V C::*> {
         return [m](T& o, const TPropInfo&, const Value& v) { o.*m = v; };
     }
 };
-template <class T, class C, class A> struct Setter<T, void (C::*)(A)> {
-    using Value = std::remove_cvref_t<A>;
-    static auto Make(void (C::*m)(A))
-    {
-        return [m](T& o, const TPropInfo&, const Value& v) { (o.*m)(v); };
-    }
-};
-template <class T, class C, class A> struct Setter<T, void (C::*)(int, A)> {
-    using Value = std::remove_cvref_t<A>;
-    static auto Make(void (C::*m)(int, A))
-    {
-        return [m](T& o, const TPropInfo& p, const Value& v) { (o.*m)(p.Index, v); };
-    }
-};
+#define BUILDER_SETTER(Qual)                                                                   \
+    template <class T, class C, class A> struct Setter<T, void (C::*)(A) Qual> {              \
+        using Value = std::remove_cvref_t<A>;                                                  \
+        static auto Make(void (C::*m)(A) Qual)                                                 \
+        {                                                                                      \
+            return [m](T& o, const TPropInfo&, const Value& v) { (o.*m)(v); };                 \
+        }                                                                                      \
+    };                                                                                         \
+    template <class T, class C, class A> struct Setter<T, void (C::*)(int, A) Qual> {         \
+        using Value = std::remove_cvref_t<A>;                                                  \
+        static auto Make(void (C::*m)(int, A) Qual)                                            \
+        {                                                                                      \
+            return [m](T& o, const TPropInfo& p, const Value& v) { (o.*m)(p.Index, v); };      \
+        }                                                                                      \
+    };
+BUILDER_SETTER()
+BUILDER_SETTER(noexcept)
+#undef BUILDER_SETTER
 
 template <class T, class G, class S> struct ValueOf {
     using Type = typename Getter<T, G>::Value;

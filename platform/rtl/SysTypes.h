@@ -5,6 +5,7 @@
 // byte followed by at most 255 bytes. WideString holds UTF-16.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -40,8 +41,17 @@ public:
     friend bool operator==(const ShortString& a, const ShortString& b) { return a.View() == b.View(); }
     friend bool operator==(const ShortString& a, std::string_view b) { return a.View() == b; }
     friend bool operator==(const ShortString& a, const char* b) { return a.View() == std::string_view(b); }
+    // Without this one, comparing with an AnsiString would be ambiguous
+    // between the conversions to ShortString and to std::string_view.
+    friend bool operator==(const ShortString& a, const AnsiString& b) { return a.View() == std::string_view(b); }
     friend AnsiString operator+(const ShortString& a, std::string_view b) { return a.Str().append(b); }
     friend AnsiString operator+(std::string_view a, const ShortString& b) { return AnsiString(a).append(b.View()); }
+    // Two short strings: a template, so that it takes exactly this pair and
+    // does not compete with the two above for other operands.
+    template <std::same_as<ShortString> S> friend AnsiString operator+(const S& a, const S& b)
+    {
+        return a.Str().append(b.View());
+    }
 
 private:
     std::uint8_t FLength = 0;
@@ -52,3 +62,5 @@ private:
 // UTF-8 bytes become U+FFFD; unpaired surrogates become U+FFFD.
 WideString Utf8ToWide(std::string_view text);
 AnsiString WideToUtf8(std::u16string_view text);
+// Appends the UTF-8 form of one code point.
+void AppendUtf8(AnsiString& out, char32_t codePoint);

@@ -63,7 +63,8 @@ AnsiString FormatArgs(std::string_view format, std::initializer_list<TVarRec> ar
         }
         // flags, width, precision
         AnsiString flags;
-        while (j < format.size() && std::strchr("-+ #0", format[j])) flags.push_back(format[j++]);
+        while (j < format.size() && std::string_view("-+ #0").find(format[j]) != std::string_view::npos)
+            flags.push_back(format[j++]);
         AnsiString width, precision;
         while (j < format.size() && std::isdigit(static_cast<unsigned char>(format[j]))) width.push_back(format[j++]);
         bool hasPrecision = false;
@@ -136,7 +137,7 @@ AnsiString FormatArgs(std::string_view format, std::initializer_list<TVarRec> ar
             break;
         case 'p': {
             std::uint64_t v;
-            if (a.Kind == TVarRec::vtPointer)
+            if (a.Kind == TVarRec::vtPointer || a.Kind == TVarRec::vtString)
                 v = reinterpret_cast<std::uintptr_t>(a.Ptr);
             else if (a.Kind == TVarRec::vtInt32)
                 v = static_cast<std::uint32_t>(a.Int);
@@ -160,8 +161,8 @@ int CompareText(std::string_view a, std::string_view b)
     for (std::size_t i = 0; i < n; ++i) {
         unsigned char x = static_cast<unsigned char>(a[i]);
         unsigned char y = static_cast<unsigned char>(b[i]);
-        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
-        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
+        if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
+        if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
         if (x != y) return int(x) - int(y);
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);

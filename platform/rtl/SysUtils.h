@@ -65,10 +65,12 @@ struct TVarRec {
     TVarRec(float v) : Kind(vtFloat), Float(v) {}
     TVarRec(double v) : Kind(vtFloat), Float(v) {}
     TVarRec(long double v) : Kind(vtFloat), Float(v) {}
-    TVarRec(const char* v) : Kind(vtString), Str(v ? v : "") {}
-    TVarRec(std::string_view v) : Kind(vtString), Str(v) {}
-    TVarRec(const AnsiString& v) : Kind(vtString), Str(v) {}
-    TVarRec(const ShortString& v) : Kind(vtString), Str(v.View()) {}
+    // Strings also keep the address of their characters, which is what %p
+    // shows of them (a byte pointer such as `(const char*)obj + offset`).
+    TVarRec(const char* v) : Kind(vtString), Str(v ? v : ""), Ptr(v) {}
+    TVarRec(std::string_view v) : Kind(vtString), Str(v), Ptr(v.data()) {}
+    TVarRec(const AnsiString& v) : Kind(vtString), Str(v), Ptr(v.data()) {}
+    TVarRec(const ShortString& v) : Kind(vtString), Str(v.View()), Ptr(v.Data()) {}
     TVarRec(const void* v) : Kind(vtPointer), Ptr(v) {}
 };
 
@@ -80,7 +82,9 @@ struct TVarRec {
 //   %g %e %f floating point as in C
 //   %s       a string, or a character
 //   %c       a character
-//   %p       16 upper-case hexadecimal digits, whatever the argument's width
+//   %p       16 upper-case hexadecimal digits, whatever the argument's width:
+//            a pointer's address, a 32-bit value zero-extended, a string's
+//            address
 //   %%       a percent sign
 // Flags, width and precision work as in C. A conversion that does not fit
 // its argument, or a missing argument, raises EConvertError.
@@ -92,7 +96,8 @@ template <class... Args> AnsiString Format(std::string_view format, const Args&.
 }
 
 // 0 when equal ignoring the case of ASCII letters; otherwise the sign of the
-// first difference.
+// first difference, with letters compared as upper case (so "_x" sorts after
+// "Zeta", as in the class library).
 int CompareText(std::string_view a, std::string_view b);
 bool SameText(std::string_view a, std::string_view b);
 AnsiString UpperCase(std::string_view s);

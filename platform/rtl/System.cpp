@@ -32,6 +32,11 @@ TObject* TMetaClass::Create(TObject* owner) const
     return FFactory(owner);
 }
 
+void RaiseWrongOwner(TClass cls, const TObject* owner)
+{
+    throw EInvalidOperation("A " + owner->ClassName() + " cannot own a " + cls->ClassName());
+}
+
 void TMetaClass::EnsurePublished() const
 {
     std::call_once(FPublished, [this] { const_cast<TMetaClass*>(this)->Publish(); });
@@ -43,21 +48,23 @@ void TMetaClass::Publish()
     std::vector<PPropInfo> all;
     if (FParent) {
         FParent->EnsurePublished();
-        std::vector<PPropInfo> inherited(FParent->FSorted.begin(), FParent->FSorted.end());
-        std::sort(inherited.begin(), inherited.end(), [](PPropInfo a, PPropInfo b) { return a->NameIndex < b->NameIndex; });
-        all = std::move(inherited);
+        all.assign(FParent->FSorted.begin(), FParent->FSorted.end());
+        std::sort(all.begin(), all.end(), [](PPropInfo a, PPropInfo b) { return a->NameIndex < b->NameIndex; });
+        // Methods and fields keep the order ancestors first, own last; the
+        // lookups search from the end, so a name published again here hides
+        // the ancestor's for FindMethod/FindField, while MethodName still
+        // names the ancestor's code (an event may be bound to it).
         FMethods = FParent->FMethods;
         FFields = FParent->FFields;
     }
-    const std::size_t inheritedMethods = FMethods.size();
-    const std::size_t inheritedFields = FFields.size();
-    const std::size_t ancestorCount = all.size();
     if (FPublisher) FPublisher(*this);
 
+    // A name published again (by this class or an ancestor) keeps its slot,
+    // and the latest record takes it.
     for (auto& own : FOwnProps) {
-        auto same = std::find_if(all.begin(), all.begin() + std::ptrdiff_t(ancestorCount),
+        auto same = std::find_if(all.begin(), all.end(),
                                  [&](PPropInfo p) { return CompareText(p->Name.View(), own->Name.View()) == 0; });
-        if (same != all.begin() + std::ptrdiff_t(ancestorCount)) {
+        if (same != all.end()) {
             own->NameIndex = (*same)->NameIndex;
             *same = own.get();
         } else {
@@ -65,14 +72,6 @@ void TMetaClass::Publish()
             all.push_back(own.get());
         }
     }
-    // A method or field re-published by a descendant hides the ancestor's.
-    auto dedupe = [](auto& list, std::size_t firstOwn) {
-        for (std::size_t i = firstOwn; i < list.size(); ++i)
-            for (std::size_t j = 0; j < firstOwn; ++j)
-                if (CompareText(list[j].Name.View(), list[i].Name.View()) == 0) list[j].Name = "";
-    };
-    dedupe(FMethods, inheritedMethods);
-    dedupe(FFields, inheritedFields);
 
     std::stable_sort(all.begin(), all.end(),
                      [](PPropInfo a, PPropInfo b) { return CompareText(a->Name.View(), b->Name.View()) < 0; });

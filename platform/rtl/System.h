@@ -67,7 +67,8 @@ public:
 
     // The virtual constructor: creates an instance with the given owner
     // (ignored by classes that take none). Raises EInvalidOperation for a
-    // class that cannot be created this way (abstract, or no such constructor).
+    // class that cannot be created this way (abstract, or no such
+    // constructor) and for an owner that is not of the class's owner type.
     bool CanCreate() const { return FFactory != nullptr; }
     TObject* Create(TObject* owner = nullptr) const;
 
@@ -142,12 +143,19 @@ template <class T> constexpr bool IsOwnerConstructible = [] {
         return false;
 }();
 
+// Raises EInvalidOperation: owner cannot own instances of cls.
+[[noreturn]] void RaiseWrongOwner(TClass cls, const TObject* owner);
+
 template <class T> TObject* DefaultFactory(TObject* owner)
 {
-    if constexpr (IsOwnerConstructible<T>)
-        return new T(dynamic_cast<typename T::TOwnerArg*>(owner));
-    else
+    if constexpr (IsOwnerConstructible<T>) {
+        // An owner that could not take the new object would leave it owned by nobody.
+        auto* const typed = dynamic_cast<typename T::TOwnerArg*>(owner);
+        if (owner && !typed) RaiseWrongOwner(T::StaticClass(), owner);
+        return new T(typed);
+    } else {
         return new T();
+    }
 }
 
 template <class T> TMetaClass::TFactory FactoryFor()

@@ -3,14 +3,19 @@
 #include "SysUtils.h"
 
 #include <deque>
+#include <mutex>
 
 namespace typinfo_detail {
 
 PPTypeInfo BuiltinType(TTypeKind kind, const char* name, TOrdType ordType, std::int32_t min, std::int32_t max,
                        TFloatType floatType)
 {
-    // Built-in records live for the life of the process; a deque keeps their addresses.
+    // Built-in records live for the life of the process; a deque keeps their
+    // addresses. Records of different types may be first asked for on
+    // different threads at once.
+    static std::mutex lock;
     static std::deque<TTypeInfoSlot> records;
+    const std::lock_guard guard(lock);
     TTypeInfoSlot& s = records.emplace_back();
     s.Ref = &s.Info;
     s.Info.Kind = kind;
@@ -113,6 +118,7 @@ void TPropAccess::SetInterface(TObject*, const TPropInfo& p, IUnknown*) const { 
 
 const TTypeData* GetTypeData(PTypeInfo typeInfo)
 {
+    if (!typeInfo) return nullptr;
     if (typeInfo->Kind == tkClass && typeInfo->Data.ClassType) typeInfo->Data.ClassType->EnsurePublished();
     return &typeInfo->Data;
 }

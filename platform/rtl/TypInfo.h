@@ -20,7 +20,8 @@
 // ---------------------------------------------------------------------------
 // Reading the records
 
-// The type data of a type; for a class this includes its published-property count.
+// The type data of a type (none for none); for a class this includes its
+// published-property count.
 const TTypeData* GetTypeData(PTypeInfo typeInfo);
 
 // Stores in list the published properties of the class whose kind is in
@@ -391,6 +392,13 @@ template <class V> struct TTypeTraits<V, std::enable_if_t<typinfo_detail::IsVect
 };
 // A record: a plain struct that says so with `static constexpr bool IsRecord = true;`.
 template <class V> struct TTypeTraits<V, std::enable_if_t<requires { V::IsRecord; }>> {
+    TYPINFO_NAMED_ONLY(tkRecord, "record")
+};
+// Any other plain struct (an aggregate class) is a record too, named
+// by its TypeName if it has one.
+template <class V>
+struct TTypeTraits<V, std::enable_if_t<std::is_class_v<V> && std::is_aggregate_v<V> && !typinfo_detail::IsStdArray<V>::value &&
+                                       !requires { V::IsRecord; } && !requires { V::IsUnknownType; }>> {
     TYPINFO_NAMED_ONLY(tkRecord, "record")
 };
 // A type whose kind the library does not know: `static constexpr bool IsUnknownType = true;`.

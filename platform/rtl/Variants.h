@@ -31,7 +31,7 @@ public:
     Variant(std::int64_t v) : FValue(v) {}
     Variant(double v) : FValue(v) {}
     Variant(bool v) : FValue(v) {}
-    Variant(const char* v) : FValue(AnsiString(v)) {}
+    Variant(const char* v) : FValue(AnsiString(v ? v : "")) {}
     Variant(AnsiString v) : FValue(std::move(v)) {}
     Variant(TArray v) : FValue(std::move(v)) {}
     static Variant Null() { Variant v; v.FValue = TNull{}; return v; }

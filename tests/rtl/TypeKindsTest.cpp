@@ -16,6 +16,9 @@ struct TPoint2 {
     static constexpr const char* TypeName = "TPoint2";
     int X = 0, Y = 0;
 };
+struct TPlainPair {
+    int First = 0, Second = 0;
+};
 struct TOpaque {
     static constexpr bool IsUnknownType = true;
 };
@@ -46,6 +49,7 @@ public:
     Variant FVariant = Variant(7);
     std::array<int, 3> FArray{};
     TPoint2 FRecord;
+    TPlainPair FPlain;
     IFixture* FInterface = nullptr;
     std::int64_t FInt64 = -5;
     std::vector<int> FDynArray;
@@ -71,6 +75,7 @@ IMPLEMENT_CLASS(TAllKinds, TypeKindsTest)
     p.Property("PVariant", &TAllKinds::FVariant);
     p.Property("PArray", &TAllKinds::FArray);
     p.Property("PRecord", &TAllKinds::FRecord);
+    p.Property("PPlain", &TAllKinds::FPlain);
     p.Property("PInterface", &TAllKinds::FInterface);
     p.Property("PInt64", &TAllKinds::FInt64);
     p.Property("PDynArray", &TAllKinds::FDynArray);
@@ -94,7 +99,8 @@ TEST(TypeKinds, EachCppTypeMapsToItsKindAndTypeName)
         {"PMethod", tkMethod, "TFixtureEvent"}, {"PWChar", tkWChar, "WideChar"},
         {"PLString", tkLString, "AnsiString"}, {"PWString", tkWString, "WideString"},
         {"PVariant", tkVariant, "Variant"},   {"PArray", tkArray, "array"},
-        {"PRecord", tkRecord, "TPoint2"},     {"PInterface", tkInterface, "IUnknown"},
+        {"PRecord", tkRecord, "TPoint2"},     {"PPlain", tkRecord, "record"},
+        {"PInterface", tkInterface, "IUnknown"},
         {"PInt64", tkInt64, "Int64"},         {"PDynArray", tkDynArray, "dynamic array"},
         {"PColor", tkInteger, "TFixtureColor"}, {"PBool", tkEnumeration, "Boolean"},
     };

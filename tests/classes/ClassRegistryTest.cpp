@@ -1,0 +1,114 @@
+// The class registry: registration by name, lookups, the virtual
+// constructor, and classes that a loaded module brings and takes away.
+#include "Classes.h"
+#include "ClassBuilder.h"
+#include "ReaderFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+namespace registry_a {
+class TTwin : public TComponent {
+    DECLARE_CLASS(TTwin, TComponent)
+public:
+    using TComponent::TComponent;
+};
+IMPLEMENT_CLASS(TTwin, ClassRegistryTest) {}
+} // namespace registry_a
+
+namespace registry_b {
+// Another class of the same name.
+class TTwin : public TComponent {
+    DECLARE_CLASS(TTwin, TComponent)
+public:
+    using TComponent::TComponent;
+};
+IMPLEMENT_CLASS(TTwin, ClassRegistryTest) {}
+} // namespace registry_b
+
+namespace {
+
+class TRegisteredPart : public TComponent {
+    DECLARE_CLASS(TRegisteredPart, TComponent)
+public:
+    using TComponent::TComponent;
+};
+
+} // namespace
+
+IMPLEMENT_CLASS(TRegisteredPart, ClassRegistryTest) {}
+
+namespace {
+
+TEST(ClassRegistry, FindsRegisteredClassesByNameIgnoringCase)
+{
+    const TClass part = __classid<TRegisteredPart>();
+    EXPECT_EQ(GetClass("TRegisteredPart"), nullptr);
+    EXPECT_THROW(FindClass("TRegisteredPart"), EClassNotFound);
+    RegisterClasses({part, __classid<registry_a::TTwin>()});
+    RegisterClass(part);  // again: nothing changes
+    EXPECT_EQ(GetClass("tregisteredpart"), part);
+    EXPECT_EQ(FindClass("TRegisteredPart"), part);
+    const std::vector<TClass> registered = RegisteredClasses();
+    EXPECT_EQ(std::count(registered.begin(), registered.end(), part), 1);
+
+    EXPECT_THROW(RegisterClass(__classid<registry_b::TTwin>()), EFilerError);
+    EXPECT_EQ(GetClass("TTwin"), __classid<registry_a::TTwin>());
+    EXPECT_THROW(RegisterClass(__classid<Exception>()), EFilerError);  // not a TPersistent
+
+    UnRegisterClasses({part, __classid<registry_a::TTwin>()});
+    EXPECT_EQ(GetClass("TRegisteredPart"), nullptr);
+    try {
+        FindClass("TRegisteredPart");
+        FAIL() << "no EClassNotFound";
+    } catch (const EFilerError& e) {
+        EXPECT_EQ(e.Message(), "Class TRegisteredPart not found");
+    }
+    RegisterClass(__classid<registry_b::TTwin>());  // the name is free again
+    EXPECT_EQ(GetClass("TTwin"), __classid<registry_b::TTwin>());
+    UnRegisterClass(__classid<registry_b::TTwin>());
+}
+
+TEST(ClassRegistry, CreatesComponentsThroughTheVirtualConstructor)
+{
+    RegisterReaderFixtures();
+    TComponent owner(nullptr);
+    TObject* made = FindClass("TFixtureWidget")->Create(&owner);
+    auto* widget = dynamic_cast<TFixtureWidget*>(made);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->Owner(), &owner);
+    EXPECT_EQ(owner.GetComponent(0), widget);
+}
+
+TEST(ClassRegistry, AModuleRegistersClassesTheReaderCreatesAndTakesThemAway)
+{
+    RegisterReaderFixtures();
+    void* module = dlopen(MODULE_FIXTURE_PATH, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module, nullptr) << dlerror();
+    using TRegisterProc = void (*)();
+    auto registerClasses = reinterpret_cast<TRegisterProc>(dlsym(module, "RegisterModuleClasses"));
+    ASSERT_NE(registerClasses, nullptr);
+    registerClasses();
+    ASSERT_NE(GetClass("TModuleGadget"), nullptr);
+    {
+        TFixtureRoot root(nullptr);
+        ReadWindowDescription(&root,
+                              "object Root1: TFixtureRoot\n"
+                              "  object Gadget1: TModuleGadget\n"
+                              "    Caption = 'from the module'\n"
+                              "  end\n"
+                              "end\n",
+                              "Module.dfm");
+        TComponent* gadget = root.FindComponent("Gadget1");
+        ASSERT_NE(gadget, nullptr);
+        EXPECT_EQ(gadget->ClassName(), "TModuleGadget");
+        EXPECT_EQ(GetStrProp(gadget, "Caption"), "from the module");
+    }
+    UnRegisterModuleClasses(module);
+    EXPECT_EQ(GetClass("TModuleGadget"), nullptr);
+    EXPECT_NE(GetClass("TFixtureWidget"), nullptr);  // the platform's and the test's stay
+    EXPECT_EQ(dlclose(module), 0);
+}
+
+} // namespace
