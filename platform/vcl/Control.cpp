@@ -112,7 +112,6 @@ TControl::~TControl()
     BeginDestroy();
     if (TCustomForm* form = GetParentForm(this)) form->ControlGone(this);
     if (FParent) FParent->RemoveControl(this);
-    if (FPopupMenuComponent) FPopupMenuComponent->RemoveFreeNotification(this);
     if (FWidget) {
         QWidget* widget = FWidget;
         FWidget = nullptr;
@@ -472,7 +471,8 @@ void TControl::ColorChanged() {}
 void TControl::AssignPopupMenu(TPopupMenu* menu, TComponent* component)
 {
     if (component == FPopupMenuComponent) return;
-    if (FPopupMenuComponent) FPopupMenuComponent->RemoveFreeNotification(this);
+    // Ties to menus stay once made: a free notification runs both ways, and
+    // the menu keeps its own tie to the control it was opened for.
     FPopupMenu = menu;
     FPopupMenuComponent = component;
     if (component) component->FreeNotification(this);

@@ -109,7 +109,6 @@ TCustomForm::~TCustomForm()
     if (FModalLoop) FModalLoop->exit();
     std::erase(FormList(), this);
     BeginDestroy();
-    if (FMenuComponent) FMenuComponent->RemoveFreeNotification(this);
     if (QWidget* w = ExistingWidget()) w->hide();
     DestroyComponents();
 }
@@ -266,7 +265,8 @@ void TCustomForm::SetMenuBarWidget(QWidget* bar)
 void TCustomForm::AssignMenu(TMainMenu* menu, TComponent* component)
 {
     if (component == FMenuComponent) return;
-    if (FMenuComponent) FMenuComponent->RemoveFreeNotification(this);
+    // Ties to menus stay once made: a free notification runs both ways, and
+    // the menu keeps its own tie to this form.
     FMenu = menu;
     FMenuComponent = component;
     if (component) component->FreeNotification(this);

@@ -137,17 +137,14 @@ bool TMenu::IsShortCut(TShortCut key)
 
 TMainMenu::TMainMenu(TComponent* AOwner) : TMenu(AOwner) {}
 
-TMainMenu::~TMainMenu()
-{
-    DropBar();
-    if (FForm) FForm->RemoveFreeNotification(this);
-}
+TMainMenu::~TMainMenu() { DropBar(); }
 
 void TMainMenu::SetForm(TCustomForm* form)
 {
     if (form == FForm) return;
     DropBar();
-    if (FForm) FForm->RemoveFreeNotification(this);
+    // The tie to the old form stays: a free notification runs both ways, and
+    // the form may still name this menu.
     FForm = form;
     if (!form) return;
     form->FreeNotification(this);
@@ -176,7 +173,9 @@ void TMainMenu::DropBar()
         return;
     }
     if (FForm && FForm->MenuBarWidget() == bar) FForm->SetMenuBarWidget(nullptr);
+    // Out of the form's window, so that the window going first cannot take it along.
     bar->hide();
+    bar->setParent(nullptr);
     DisposeMenuObject(bar);
 }
 
@@ -196,7 +195,7 @@ void TMainMenu::Notification(TComponent* component, TOperation operation)
 
 TPopupMenu::TPopupMenu(TComponent* AOwner) : TMenu(AOwner) { InstallContextMenuKeys(); }
 
-TPopupMenu::~TPopupMenu() { SetPopupComponent(nullptr); }
+TPopupMenu::~TPopupMenu() = default;
 
 QWidget* TPopupMenu::MenuWidget() { return Items()->View().Submenu(); }
 
@@ -223,7 +222,8 @@ bool TPopupMenu::IsOpen() const
 void TPopupMenu::SetPopupComponent(TComponent* component)
 {
     if (component == FPopupComponent) return;
-    if (FPopupComponent) FPopupComponent->RemoveFreeNotification(this);
+    // The tie to the old component stays: it runs both ways, and that
+    // control may still have this menu as its PopupMenu.
     FPopupComponent = component;
     if (component) component->FreeNotification(this);
 }

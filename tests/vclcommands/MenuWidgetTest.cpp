@@ -244,11 +244,28 @@ TEST(PopupMenus, AutoPopupOffLeavesTheMenuClosed)
     EXPECT_FALSE(w.Popup->IsOpen());
 }
 
-TEST(PopupMenus, AFreedMenuIsNoLongerTheControls)
+// A menu and a control that know each other (PopupMenu one way,
+// PopupComponent the other) each forget the other when it goes first.
+TEST(PopupMenus, AMenuAndItsControlForgetEachOtherWhenOneGoes)
 {
-    TPopupWindow w;
-    delete w.Popup;
-    EXPECT_EQ(w.Tree->PopupMenu(), nullptr);
+    auto menu = std::make_unique<TPopupMenu>(nullptr);
+    NewItem(menu.get(), menu->Items(), "Refresh");
+    {
+        TCommandWindow w;
+        w.Tree->SetPopupMenu(menu.get());
+        ASSERT_TRUE(ShowActive(*w.Form));
+        RightClick(w.Tree->ItemView()->viewport(), QPoint(20, 20));
+        ASSERT_EQ(menu->PopupComponent(), w.Tree);
+        CloseMenus();
+        w.List->SetPopupMenu(menu.get());
+        w.List->SetPopupMenu(nullptr);  // leaves the tree's tie alone
+        delete w.Tree;
+        EXPECT_EQ(menu->PopupComponent(), nullptr);
+
+        w.List->SetPopupMenu(menu.get());
+        menu.reset();
+        EXPECT_EQ(w.List->PopupMenu(), nullptr);
+    }
 }
 
 } // namespace
