@@ -46,6 +46,10 @@ public:
     // object still stands; then the destructors run. A form that is not
     // allocated with new gets no OnDestroy.
     void operator delete(TCustomForm* form, std::destroying_delete_t);
+    // Forms are allocated and freed as a pair of their own (the plain delete
+    // frees the memory of a form whose constructor failed).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory);
 
     // Show and Hide set Visible; a form starts hidden.
     //
@@ -144,6 +148,7 @@ protected:
     void TextChanged() override;
     void VisibleChanged() override;
     void Notification(TComponent* component, TOperation operation) override;
+    void Loaded() override;
 
     virtual void Activate();
     virtual void Deactivate();
@@ -159,6 +164,8 @@ private:
     friend class TControl;
 
     void SetActive(bool active);
+    // Stops the events of the form and of every control in it or owned by it.
+    void BeginDestroyAll();
     // The focus moved to control (inside the form), or the control goes away.
     void FocusMoved(TWinControl* control);
     void ControlGone(TControl* control);
