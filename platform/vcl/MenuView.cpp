@@ -11,11 +11,13 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMenu>
 
 namespace {
 
 const TMenuItem* HintItem = nullptr;
+constexpr const char* ItemProperty = "vclMenuItem";
 
 QString ToQt(const AnsiString& text) { return QString::fromStdString(text); }
 
@@ -125,6 +127,7 @@ QAction* TMenuItemView::Action()
     if (FAction) return FAction;
     FAction = new QAction();
     FAction->setMenuRole(QAction::NoRole);
+    FAction->setProperty(ItemProperty, QVariant::fromValue(static_cast<void*>(&FItem)));
     QObject::connect(FAction, &QAction::hovered, FAction, Safe([this] { ShowItemHint(&FItem); }));
     QObject::connect(FAction, &QAction::triggered, FAction, [this, alive = FAlive] {
         if (!*alive) return;
@@ -216,6 +219,11 @@ void TMenuItemView::SyncItems()
     if (FAction) FAction->setMenu(hasItems ? FMenu.data() : static_cast<QMenu*>(nullptr));
 }
 
+TMenuItem* ItemOfAction(const QAction* action)
+{
+    return action ? static_cast<TMenuItem*>(action->property(ItemProperty).value<void*>()) : nullptr;
+}
+
 // ---------------------------------------------------------------------------
 // TMenuBarWidget
 
@@ -226,8 +234,23 @@ TMenuBarWidget::~TMenuBarWidget()
     if (Menu) Menu->FBar = nullptr;
 }
 
+void TMenuBarWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    QMenuBar::mouseMoveEvent(event);
+    QAction* action = actionAt(event->position().toPoint());
+    if (!Menu || action == FUnderMouse) return;
+    FUnderMouse = action;
+    Guarded([&] {
+        if (const TMenuItem* item = ItemOfAction(action))
+            ShowItemHint(item);
+        else if (!activeAction())
+            ClearItemHintInside(Menu->Items());
+    });
+}
+
 void TMenuBarWidget::leaveEvent(QEvent* event)
 {
     QMenuBar::leaveEvent(event);
+    FUnderMouse = nullptr;
     if (Menu && !activeAction()) Guarded([&] { ClearItemHintInside(Menu->Items()); });
 }

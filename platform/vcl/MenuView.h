@@ -63,7 +63,13 @@ public:
     TMainMenu* Menu = nullptr;  // cleared when the menu goes first
 
 protected:
+    // A title under the mouse shows its item's hint, also while no menu is
+    // open (Qt tells of those only while one is).
+    void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+
+private:
+    QAction* FUnderMouse = nullptr;
 };
 
 // The hint of the item highlighted in an open menu: shown as the
@@ -78,6 +84,9 @@ void ForgetItemHint(const TMenuItem* item);
 // click asks at the mouse; the window systems under Qt do not do it. Installs
 // itself once, on the running Qt application.
 void InstallContextMenuKeys();
+
+// The item a QAction of the menus unit shows, or none.
+TMenuItem* ItemOfAction(const QAction* action);
 
 // Frees a Qt object of a menu once the events being handled are done.
 void DisposeMenuObject(QObject* object);

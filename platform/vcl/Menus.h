@@ -31,7 +31,6 @@
 #include "Component.h"
 #include "NotifyEvent.h"
 #include "ShortCuts.h"
-#include "VclTypes.h"
 
 #include <memory>
 #include <vector>

@@ -77,6 +77,24 @@ TEST(MenuWidgets, ADisabledEntryDoesNothing)
     CloseMenus();
 }
 
+TEST(MenuWidgets, AFailingCommandIsShownByTheGuardWhenChosenByMouse)
+{
+    TPromptRecorder prompts;
+    TCommandWindow w;
+    w.Integers->OnExecute = MakeClosure<&TCalls::Fail>(&w.Calls);
+    ASSERT_TRUE(ShowActive(*w.Form));
+    QMenu* filter = OpenBarMenu(w.Menu, w.Filter);
+    ASSERT_NE(filter, nullptr);
+    ClickEntry(filter, w.IntegersItem);
+    QTest::mouseClick(w.IntegersButton->Widget(), Qt::LeftButton, {}, QPoint(11, 11));
+    ASSERT_EQ(prompts.Requests.size(), 2u) << "the menu entry and the tool button";
+    for (const TPromptRequest& r : prompts.Requests) {
+        EXPECT_EQ(r.Kind, TPromptKind::Exception);
+        EXPECT_EQ(r.Text, "The command failed");
+    }
+    EXPECT_EQ(w.Calls.Count(w.Integers), 2);
+}
+
 TEST(MenuWidgets, AnOpenMenuFollowsChangesOfItsItems)
 {
     TCommandWindow w;

@@ -68,6 +68,18 @@ TEST(StatusHints, AToolButtonOrControlUnderTheMouseShowsItsLongHint)
     EXPECT_EQ(w.Status->SimpleText(), "");
 }
 
+TEST(StatusHints, ATitleOfTheMenuBarShowsItsHintWhileUnderTheMouse)
+{
+    TCommandWindow w;
+    w.View->SetHint("View");
+    ASSERT_TRUE(ShowActive(*w.Form));
+    QMenuBar* bar = BarOf(w.Menu);
+    QTest::mouseMove(bar, bar->actionGeometry(QtAction(bar, w.View)).center());
+    EXPECT_EQ(w.Status->SimpleText(), "View");
+    MoveOver(w.Tree);
+    EXPECT_EQ(w.Status->SimpleText(), "");
+}
+
 TEST(StatusHints, WithoutAutoHintTheBarKeepsItsText)
 {
     TCommandWindow w;
