@@ -25,6 +25,13 @@
 // Radio items of one parent and one GroupIndex keep at most one check mark:
 // checking one takes the mark from the others (from the items, not from the
 // actions they are linked to).
+//
+// Opening a submenu clicks the item it belongs to (its OnClick may prepare
+// the items) and runs the items' action updates. A context menu opens for a
+// right click at the mouse, and for the menu key or Shift+F10 at the top left
+// corner of the control with the focus; Popup returns at once, and the item
+// chosen later runs then. The long hint of the item under the mouse or
+// highlighted is the application's hint until its menu closes.
 #pragma once
 
 #include "ActnList.h"
