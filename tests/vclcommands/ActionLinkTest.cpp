@@ -143,6 +143,7 @@ TEST(ActionLinks, AFreedActionLeavesItsClientsAsTheyWere)
     EXPECT_TRUE(t.Button->Down());
     t.Item->Click();  // nothing left to run
     t.Button->Click();
+    EXPECT_TRUE(t.Calls.Senders.empty());
     EXPECT_EQ(t.List->ActionCount(), 0);
 }
 
