@@ -159,6 +159,15 @@ inline void HighlightEntry(QMenu* menu, const TMenuItem* item)
     for (int i = 0; i < 20 && menu->activeAction() != QtAction(menu, item); ++i) QTest::keyClick(menu, Qt::Key_Down);
 }
 
+// Moves the mouse onto the entry of item in an open menu. A menu takes the
+// mouse as moved only after some motions or some distance from where it
+// opened, so the pointer wiggles there a few times.
+inline void HoverEntry(QMenu* menu, const TMenuItem* item)
+{
+    const QPoint at = menu->actionGeometry(QtAction(menu, item)).center();
+    for (int i = 0; i < 8; ++i) QTest::mouseMove(menu, at + QPoint(i % 2, 0));
+}
+
 // A right click as the window system delivers it (with its context menu
 // event), at a point of widget.
 inline void RightClick(QWidget* widget, QPoint at)

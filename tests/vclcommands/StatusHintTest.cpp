@@ -21,8 +21,9 @@ TEST(StatusHints, AHighlightedMenuEntryShowsItsLongHintUntilTheMenuCloses)
     EXPECT_EQ(w.Status->SimpleText(), "Show/hide character properties");
     EXPECT_EQ(Application->Hint(), "Show/hide character properties");
 
-    QTest::mouseMove(filter, filter->actionGeometry(QtAction(filter, w.VariantsItem)).center());
-    QTest::mouseMove(filter, filter->actionGeometry(QtAction(filter, w.IntegersItem)).center());
+    HoverEntry(filter, w.VariantsItem);
+    EXPECT_EQ(w.Status->SimpleText(), "Show/hide variants properties") << "under the mouse";
+    HoverEntry(filter, w.IntegersItem);
     EXPECT_EQ(w.Status->SimpleText(), "Show/hide integer properties") << "under the mouse";
 
     QTest::keyClick(filter, Qt::Key_Escape);
