@@ -2,7 +2,6 @@
 #include "PropViewMain.h"
 
 #include "ClassBuilder.h"
-#include "Reader.h"
 
 PACKAGE TPropsView* PropsView = nullptr;
 
@@ -43,7 +42,7 @@ AnsiString ComponentCaption(const TComponent* component)
 
 TPropsView::TPropsView(TComponent* AOwner) : TForm(AOwner)
 {
-    ReadComponentResource(this, ":/PropViewMain/PropViewMain.dfm");
+    ReadFormDescription();
     BackNode = nullptr;
     PropList = std::make_unique<TCPropInfoList>();
 }

@@ -1,7 +1,6 @@
 #include "ClassInharitanceForm.h"
 
 #include "ClassBuilder.h"
-#include "Reader.h"
 
 #include <memory>
 
@@ -16,7 +15,7 @@ IMPLEMENT_CLASS(TForm1, ClassInharitanceForm)
 
 TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
 {
-    ReadComponentResource(this, ":/ClassInharitanceForm/ClassInharitanceForm.dfm");
+    ReadFormDescription();
 }
 
 void TForm1::ShowHierarchy(TClass cls)

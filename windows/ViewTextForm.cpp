@@ -1,7 +1,6 @@
 #include "ViewTextForm.h"
 
 #include "ClassBuilder.h"
-#include "Reader.h"
 
 PACKAGE TForm2* Form2 = nullptr;
 
@@ -14,5 +13,5 @@ IMPLEMENT_CLASS(TForm2, ViewTextForm)
 
 TForm2::TForm2(TComponent* AOwner) : TForm(AOwner)
 {
-    ReadComponentResource(this, ":/ViewTextForm/ViewTextForm.dfm");
+    ReadFormDescription();
 }

@@ -1,7 +1,6 @@
 #include "about.h"
 
 #include "ClassBuilder.h"
-#include "Reader.h"
 #include "ShellAPI.h"
 #include "Windows.h"
 
@@ -20,7 +19,7 @@ IMPLEMENT_CLASS(TAboutBox, about)
 
 TAboutBox::TAboutBox(TComponent* AOwner) : TForm(AOwner)
 {
-    ReadComponentResource(this, ":/about/about.dfm");
+    ReadFormDescription();
 }
 
 void TAboutBox::CopyrightDblClick(TObject* Sender)
