@@ -1,0 +1,47 @@
+#include "ByteSource.h"
+
+#include "SysUtils.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+void TMemorySource::Read(std::uint64_t offset, std::span<std::uint8_t> dest) const
+{
+    if (!Contains(offset, dest.size())) throw EPackageError("read beyond the end of the data");
+    if (!dest.empty()) std::memcpy(dest.data(), FBytes.data() + offset, dest.size());
+}
+
+TFileSource::TFileSource(const std::string& fileName)
+{
+    FHandle = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (FHandle < 0) throw EPackageError(std::strerror(errno));
+    struct stat info {};
+    if (::fstat(FHandle, &info) != 0) {
+        const int error = errno;
+        ::close(FHandle);
+        throw EPackageError(std::strerror(error));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(FHandle);
+        throw EPackageError("not a regular file");
+    }
+    FSize = std::uint64_t(info.st_size);
+}
+
+TFileSource::~TFileSource() { ::close(FHandle); }
+
+void TFileSource::Read(std::uint64_t offset, std::span<std::uint8_t> dest) const
+{
+    if (!Contains(offset, dest.size())) throw EPackageError("read beyond the end of the file");
+    std::size_t done = 0;
+    while (done < dest.size()) {
+        const ssize_t n = ::pread(FHandle, dest.data() + done, dest.size() - done, off_t(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw EPackageError(std::strerror(errno));
+        if (n == 0) throw EPackageError("the file ended early");
+        done += std::size_t(n);
+    }
+}

@@ -1,0 +1,181 @@
+#include "PackageModule.h"
+
+#include "SysUtils.h"
+
+#include <dlfcn.h>
+#include <filesystem>
+#include <iostream>
+#include <link.h>
+#include <mutex>
+#include <set>
+#include <sys/stat.h>
+#include <utility>
+
+namespace {
+
+using TEntry = void (*)();
+
+AnsiString Describe(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Exception& e) {
+        return e.Message();
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "an exception of an unknown type";
+    }
+}
+
+[[noreturn]] void Refuse(const std::string& fileName, std::string_view reason)
+{
+    throw EPackageError("Cannot load package '" + fileName + "': " + AnsiString(reason));
+}
+
+bool HasPackage(const TPackageEnvironment& environment, std::string_view name)
+{
+    if (SameText(name, "VCL50")) return true;
+    for (const auto& package : environment.Packages)
+        if (SameText(package, name)) return true;
+    return false;
+}
+
+} // namespace
+
+// Marks a module file (by device and inode) as loaded for as long as it
+// lives, so that the same module is not loaded twice at once.
+class TPackageModule::TLoadedMark {
+public:
+    explicit TLoadedMark(const std::string& fileName)
+    {
+        struct stat info {};
+        if (::stat(fileName.c_str(), &info) != 0) Refuse(fileName, "it cannot be found");
+        FKey = {std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
+        const std::lock_guard lock(Mutex());
+        if (!Loaded().insert(FKey).second) Refuse(fileName, "it is loaded already");
+    }
+    ~TLoadedMark()
+    {
+        const std::lock_guard lock(Mutex());
+        Loaded().erase(FKey);
+    }
+    TLoadedMark(const TLoadedMark&) = delete;
+    TLoadedMark& operator=(const TLoadedMark&) = delete;
+
+private:
+    using TKey = std::pair<std::uint64_t, std::uint64_t>;
+    static std::mutex& Mutex()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static std::set<TKey>& Loaded()
+    {
+        static std::set<TKey> loaded;
+        return loaded;
+    }
+    TKey FKey;
+};
+
+void TPackageModule::TCloser::operator()(void* handle) const { ::dlclose(handle); }
+
+TPackageModule::TPackageModule(const std::string& fileName, TPackageEnvironment environment)
+    : FFileName(fileName), FEnvironment(std::move(environment)), FManifest(ReadPackageManifestFile(fileName))
+{
+    if (!FManifest.IsPackageModule()) Refuse(FFileName, "it is not a package");
+    if (!FManifest.IsDesignPackage()) Refuse(FFileName, "it is not a design package");
+    for (const auto& name : FManifest.Requires)
+        if (!HasPackage(FEnvironment, name))
+            Refuse(FFileName, "it requires package '" + name + "', which the IDE does not have");
+
+    FMark = std::make_unique<TLoadedMark>(FFileName);
+    // A name without a slash would send the dynamic loader searching the
+    // library path instead of opening the file that was just read.
+    const std::string path = std::filesystem::absolute(FFileName).string();
+    FHandle.reset(::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL));
+    if (!FHandle) {
+        const char* error = ::dlerror();
+        Refuse(FFileName, error ? error : "the dynamic loader cannot open it");
+    }
+    const auto initialize = reinterpret_cast<TEntry>(Symbol("Initialize"));
+    if (!initialize) Refuse(FFileName, "it exports no Initialize routine");
+    try {
+        initialize();
+    } catch (...) {
+        Refuse(FFileName, "its initialization failed: " + Describe(std::current_exception()));
+    }
+    try {
+        RegisterUnits();
+    } catch (...) {
+        Unload();
+        throw;
+    }
+}
+
+void TPackageModule::RegisterUnits()
+{
+    TWizardRecording recording;
+    for (const auto& unit : FManifest.Contains) {
+        const auto routine = reinterpret_cast<TEntry>(Symbol(RegisterRoutineName(unit.Name)));
+        if (!routine) continue;
+        try {
+            routine();
+        } catch (...) {
+            Report("Package '" + FFileName + "': the registration of unit '" + unit.Name +
+                   "' failed: " + Describe(std::current_exception()));
+        }
+    }
+    FWizards = recording.Take();
+}
+
+TPackageModule::~TPackageModule() { Unload(); }
+
+void TPackageModule::Unload()
+{
+    while (!FWizards.empty()) {
+        TRegisteredWizard wizard = std::move(FWizards.back());
+        FWizards.pop_back();
+        try {
+            wizard.Services->RemoveWizard(wizard.Index);
+        } catch (...) {
+            Report("Package '" + FFileName + "': removing its wizard " + IntToStr(wizard.Index) +
+                   " failed: " + Describe(std::current_exception()));
+        }
+    }
+    if (const auto finalize = reinterpret_cast<TEntry>(Symbol("Finalize"))) {
+        try {
+            finalize();
+        } catch (...) {
+            Report("Package '" + FFileName + "': its finalization failed: " + Describe(std::current_exception()));
+        }
+    }
+}
+
+void* TPackageModule::Symbol(std::string_view name) const
+{
+    if (!FHandle) return nullptr;
+    const std::string symbol(name);
+    void* address = ::dlsym(FHandle.get(), symbol.c_str());
+    if (!address) return nullptr;
+    // dlsym also searches the module's dependencies; keep only the module's own.
+    link_map* own = nullptr;
+    link_map* owner = nullptr;
+    Dl_info info{};
+    if (::dlinfo(FHandle.get(), RTLD_DI_LINKMAP, &own) != 0) return nullptr;
+    if (!::dladdr1(address, &info, reinterpret_cast<void**>(&owner), RTLD_DL_LINKMAP)) return nullptr;
+    return owner == own ? address : nullptr;
+}
+
+void TPackageModule::Report(const AnsiString& message) const
+{
+    try {
+        if (FEnvironment.ShowMessage) {
+            FEnvironment.ShowMessage(message);
+            return;
+        }
+    } catch (...) {
+        // A message box that fails must not stop the load; fall back below.
+    }
+    std::cerr << message << '\n';
+}

@@ -1,0 +1,72 @@
+// Loads design packages into the IDE and unloads them again.
+//
+// Loading reads the module's manifest from its file first and refuses, with
+// EPackageError naming the file and the reason and before any of the
+// module's code runs, a file that is not a package module, has no or a
+// corrupt manifest, is not a design package or requires a package the IDE
+// does not have. It then opens the module (RTLD_NOW | RTLD_LOCAL), calls its
+// Initialize (a module without one is refused and closed again) and every
+// contained unit's registration routine (VclRegister_<Unit>, see SysInit.h)
+// that the module exports. A registration that raises is reported through
+// the environment's ShowMessage and loading goes on. The wizards that
+// RegisterPackageWizard registered meanwhile are remembered.
+//
+// Unloading (the destructor) removes those wizards from the wizard services
+// that took them, last first, so the IDE's references to them are released;
+// then it calls the module's Finalize and closes the module. Failures there
+// are reported, never raised.
+//
+// The IDE must hold no reference of its own to a package's objects when it
+// unloads the package: their code goes away with the module.
+#pragma once
+
+#include "PackageManifest.h"
+#include "WizardRecording.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the IDE tells the loader.
+struct TPackageEnvironment {
+    // The packages the IDE has, besides VCL50, which it always has.
+    std::vector<AnsiString> Packages;
+    // Shows the user a failure that does not stop loading or unloading.
+    // Without it such failures are written to the standard error stream.
+    std::function<void(const AnsiString&)> ShowMessage;
+};
+
+class TPackageModule {
+public:
+    TPackageModule(const std::string& fileName, TPackageEnvironment environment);
+    ~TPackageModule();
+    TPackageModule(const TPackageModule&) = delete;
+    TPackageModule& operator=(const TPackageModule&) = delete;
+
+    const std::string& FileName() const { return FFileName; }
+    const TPackageManifest& Manifest() const { return FManifest; }
+    // The wizards registered while the module loaded, in order.
+    const std::vector<TRegisteredWizard>& Wizards() const { return FWizards; }
+    // The address of something the module itself exports (a routine, a window
+    // variable), or none. Exports of the libraries it uses do not count.
+    void* Symbol(std::string_view name) const;
+
+private:
+    struct TCloser {
+        void operator()(void* handle) const;
+    };
+    class TLoadedMark;
+
+    void Report(const AnsiString& message) const;
+    void RegisterUnits();
+    void Unload();
+
+    std::string FFileName;
+    TPackageEnvironment FEnvironment;
+    TPackageManifest FManifest;
+    std::unique_ptr<TLoadedMark> FMark;
+    std::unique_ptr<void, TCloser> FHandle;
+    std::vector<TRegisteredWizard> FWizards;
+};

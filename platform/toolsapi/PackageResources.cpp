@@ -1,0 +1,5 @@
+#include "PackageResources.h"
+
+#include "SysUtils.h"
+
+void manifest_detail::InvalidManifestSpec(const char* why) { throw EPackageError(AnsiString("Invalid package manifest: ") + why); }

@@ -1,0 +1,209 @@
+// Loading design packages: what runs, what is registered, what is taken back,
+// and which modules are refused before any of their code runs.
+#include "ElfSections.h"
+#include "FakeWizardServices.h"
+#include "PackageModule.h"
+#include "SysUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using TStrings = std::vector<std::string>;
+
+TStrings Events;
+void WizardDestroyed() { Events.push_back("wizard destroyed"); }
+void Finalized() { Events.push_back("finalized"); }
+
+// Whether the dynamic loader has the module in the process.
+bool IsInProcess(const std::string& file)
+{
+    void* handle = ::dlopen(fs::absolute(file).c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (handle) ::dlclose(handle);
+    return handle != nullptr;
+}
+
+template <class T> T& Export(const TPackageModule& module, const char* name)
+{
+    void* address = module.Symbol(name);
+    if (!address) throw std::runtime_error(std::string("the module does not export ") + name);
+    return *static_cast<T*>(address);
+}
+
+class PackageModuleTest : public ::testing::Test {
+protected:
+    void SetUp() override { Events.clear(); }
+
+    TPackageEnvironment Environment(std::vector<AnsiString> packages = {})
+    {
+        return {std::move(packages), [this](const AnsiString& message) { Messages.push_back(message); }};
+    }
+
+    TFakeWizardServices Services;
+    TIDEServicesScope Ide{&Services};
+    std::vector<AnsiString> Messages;
+};
+
+TEST_F(PackageModuleTest, LoadsRegistersAndUnloads)
+{
+    const std::string file = TESTWIZARDS_BPL;
+    auto module = std::make_unique<TPackageModule>(file, Environment());
+    EXPECT_EQ(Export<int>(*module, "TestUnitsInitialized"), 1);  // Initialize ran the unit table
+
+    // The two units whose registration raises are reported; the one between
+    // them still registered its wizard.
+    EXPECT_EQ(Messages, (std::vector<AnsiString>{
+                            "Package '" + file + "': the registration of unit 'Failingunit' failed: Deliberate registration failure",
+                            "Package '" + file + "': the registration of unit 'Strangeunit' failed: Not a library exception"}));
+    ASSERT_EQ(Services.Registered(), 1);
+    EXPECT_EQ(Services.Wizards[0]->GetIDString(), "Test.Wizard");
+    EXPECT_EQ(InterfaceCast<IOTAMenuWizard>(Services.Wizards[0].Get())->GetMenuText(), "Test Wizard Command");
+    ASSERT_EQ(module->Wizards().size(), 1u);
+    EXPECT_EQ(module->Wizards()[0].Services.Get(), &Services);
+    EXPECT_EQ(module->Wizards()[0].Index, 0);
+
+    // Only the module's own exports are its symbols.
+    EXPECT_NE(module->Symbol("VclRegister_Wizardunit"), nullptr);
+    EXPECT_EQ(module->Symbol("VclRegister_Sysinit"), nullptr);
+    EXPECT_EQ(module->Symbol("malloc"), nullptr);
+    EXPECT_EQ(module->Symbol("RegisterPackageWizard"), nullptr);
+
+    Export<void (*)()>(*module, "TestWizardDestroyedHook") = &WizardDestroyed;
+    Export<void (*)()>(*module, "TestFinalizationHook") = &Finalized;
+    module.reset();
+    EXPECT_EQ(Services.Log, TStrings{"RemoveWizard 0"});
+    EXPECT_EQ(Services.ReleaseResults, std::vector<ULONG>{0});  // the IDE held the last reference
+    EXPECT_EQ(Events, (TStrings{"wizard destroyed", "finalized"}));
+    EXPECT_EQ(Services.RefCount, 1);  // only the IDE-services scope's reference is left
+    EXPECT_EQ(Messages.size(), 2u);
+    EXPECT_FALSE(IsInProcess(file));
+}
+
+TEST_F(PackageModuleTest, LoadsAModuleOnceAtATime)
+{
+    const std::string file = TESTWIZARDS_BPL;
+    {
+        const TPackageModule module(file, Environment());
+        try {
+            const TPackageModule again(file, Environment());
+            ADD_FAILURE() << "the module was loaded twice";
+        } catch (const EPackageError& e) {
+            EXPECT_EQ(e.Message(), "Cannot load package '" + file + "': it is loaded already");
+        }
+        EXPECT_EQ(Services.Registered(), 1);
+    }
+    const TPackageModule reloaded(file, Environment());
+    EXPECT_EQ(Export<int>(reloaded, "TestUnitsInitialized"), 1);
+    EXPECT_EQ(Services.Registered(), 1);
+    EXPECT_EQ(Services.Wizards.size(), 2u);
+}
+
+TEST_F(PackageModuleTest, OpensTheFileItReadRelativeToTheWorkingDirectory)
+{
+    const fs::path file = TESTWIZARDS_BPL;
+    const fs::path previous = fs::current_path();
+    fs::current_path(file.parent_path());
+    try {
+        const TPackageModule module(file.filename().string(), Environment());
+        EXPECT_EQ(Services.Registered(), 1);
+    } catch (const EPackageError& e) {
+        ADD_FAILURE() << e.Message();
+    }
+    fs::current_path(previous);
+}
+
+TEST_F(PackageModuleTest, ReportsRegistrationWithoutAnIDE)
+{
+    const TIDEServicesScope noIde(nullptr);
+    const std::string file = TESTWIZARDS_BPL;
+    const TPackageModule module(file, Environment());
+    ASSERT_EQ(Messages.size(), 3u);
+    EXPECT_EQ(Messages[1], "Package '" + file + "': the registration of unit 'Wizardunit' failed: "
+                           "Cannot register wizard 'Test.Wizard': no IDE is running");
+    EXPECT_TRUE(module.Wizards().empty());
+}
+
+TEST_F(PackageModuleTest, LoadsAPackageWhoseRequirementsTheIDEHas)
+{
+    const std::string file = TESTNEEDSMORE_BPL;
+    const TPackageModule module(file, Environment({"vclx99"}));
+    EXPECT_EQ(module.Manifest().Requires, (std::vector<AnsiString>{"VCL50", "VCLX99"}));
+    EXPECT_TRUE(IsInProcess(file));
+    EXPECT_TRUE(Messages.empty());
+}
+
+class RefusedPackages : public PackageModuleTest {
+protected:
+    void SetUp() override
+    {
+        PackageModuleTest::SetUp();
+        Dir = fs::temp_directory_path() / ("refused-packages-" + std::to_string(::getpid()));
+        fs::create_directories(Dir);
+    }
+    void TearDown() override { fs::remove_all(Dir); }
+
+    fs::path Dir;
+};
+
+TEST_F(RefusedPackages, NameTheFileAndTheReason)
+{
+    const std::string text = (Dir / "Notes.bpl").string();
+    std::ofstream(text) << "Not a module at all\n";
+
+    const std::string original = TESTWIZARDS_BPL;
+    const std::string truncated = (Dir / "Truncated.bpl").string();
+    const std::string corrupt = (Dir / "Corrupt.bpl").string();
+    const auto size = fs::file_size(original);
+    fs::copy_file(original, corrupt);
+    fs::copy_file(original, truncated);
+    fs::resize_file(truncated, size / 2);
+    {
+        const auto section = FindElfSection(TFileSource(corrupt), PackageFormat::SectionName);
+        ASSERT_TRUE(section);
+        std::fstream f(corrupt, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(std::streamoff(section->Offset));
+        f.put('X');
+    }
+
+    const struct {
+        std::string File;
+        std::string Message;
+        bool Opened;  // the manifest could not decide: the module had to be opened
+    } cases[] = {
+        {TESTRUNTIME_BPL, "Cannot load package '" TESTRUNTIME_BPL "': it is not a design package", false},
+        {TESTNEEDSMORE_BPL,
+         "Cannot load package '" TESTNEEDSMORE_BPL "': it requires package 'VCLX99', which the IDE does not have",
+         false},
+        {TESTPLAIN_BPL, "'" TESTPLAIN_BPL "' is not a package module: it carries no manifest", false},
+        {text, "'" + text + "' is not a package module: not an ELF file", false},
+        {truncated, "'" + truncated + "' is not a package module: section headers outside the file", false},
+        {corrupt, "The manifest of package '" + corrupt + "' is corrupt: manifest section has a wrong signature", false},
+        {TESTNOINITIALIZE_BPL, "Cannot load package '" TESTNOINITIALIZE_BPL "': it exports no Initialize routine", true},
+        {TESTFAILINGINIT_BPL,
+         "Cannot load package '" TESTFAILINGINIT_BPL "': its initialization failed: Deliberate initialization failure",
+         true},
+    };
+    for (const auto& c : cases) {
+        try {
+            const TPackageModule module(c.File, Environment());
+            ADD_FAILURE() << c.File << " was loaded";
+        } catch (const EPackageError& e) {
+            EXPECT_EQ(e.Message(), c.Message);
+        }
+        if (!c.Opened) {
+            EXPECT_FALSE(IsInProcess(c.File)) << c.File << " was opened";
+        }
+    }
+    EXPECT_TRUE(Services.Wizards.empty());
+    EXPECT_TRUE(Messages.empty());
+    EXPECT_EQ(Services.RefCount, 1);
+}
+
+} // namespace
