@@ -61,7 +61,7 @@ TTreeNode* TPropsView::NodeAt(const TNodeAddress& address)
     TTreeNode* node = FindObjectNode(address.Object);
     if (!node || address.Group.empty()) return node;
     for (int i = 0; i < node->GetCount(); ++i)
-        if (node->GetItem(i)->Text() == address.Group) return node->GetItem(i);
+        if (node->Item(i)->Text() == address.Group) return node->Item(i);
     return nullptr;
 }
 
