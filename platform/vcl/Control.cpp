@@ -4,6 +4,7 @@
 #include "ControlEvents.h"
 #include "Forms.h"
 #include "Guard.h"
+#include "Menus.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -35,6 +36,7 @@ IMPLEMENT_CLASS(TControl, Controls)
     p.Property("OnMouseUp", &TControl::OnMouseUp);
     p.Property("OnResize", &TControl::OnResize);
     p.Property("OnContextPopup", &TControl::OnContextPopup);
+    p.Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu<TPopupMenu>);
 }
 
 namespace {
@@ -110,7 +112,6 @@ TControl::~TControl()
     BeginDestroy();
     if (TCustomForm* form = GetParentForm(this)) form->ControlGone(this);
     if (FParent) FParent->RemoveControl(this);
-    if (FPopupMenuComponent) FPopupMenuComponent->RemoveFreeNotification(this);
     if (FWidget) {
         QWidget* widget = FWidget;
         FWidget = nullptr;
@@ -470,7 +471,8 @@ void TControl::ColorChanged() {}
 void TControl::AssignPopupMenu(TPopupMenu* menu, TComponent* component)
 {
     if (component == FPopupMenuComponent) return;
-    if (FPopupMenuComponent) FPopupMenuComponent->RemoveFreeNotification(this);
+    // Ties to menus stay once made: a free notification runs both ways, and
+    // the menu keeps its own tie to the control it was opened for.
     FPopupMenu = menu;
     FPopupMenuComponent = component;
     if (component) component->FreeNotification(this);

@@ -4,8 +4,10 @@
 #include "Menus.h"
 
 #include "ClassBuilder.h"
+#include "ClassRegistry.h"
 #include "Controls.h"
 #include "Forms.h"
+#include "Guard.h"
 #include "ImgList.h"
 #include "MenuView.h"
 
@@ -54,7 +56,8 @@ void FormMenuChanged(TCustomForm* form, TMainMenu* menu)
     if (menu) menu->SetForm(form);
 }
 
-[[maybe_unused]] const bool HooksInstalled = [] {
+[[maybe_unused]] const bool Registered = [] {
+    RegisterClasses({__classid<TMenuItem>(), __classid<TMainMenu>(), __classid<TPopupMenu>()});
     SetPopupMenuOpener(&OpenPopupMenu);
     SetFormMenuHandler(&FormMenuChanged);
     return true;
@@ -116,10 +119,17 @@ bool TMenu::IsShortCut(TShortCut key)
 {
     TMenuItem* item = FindShortCut(key);
     if (!item) return false;
-    item->InitiateAction();
-    if (!item->Enabled()) return false;
-    item->Click();
-    return true;
+    // A failure of the item's update or click handler uses the key up: the
+    // guard shows it here, so that the key is not offered again.
+    bool used = true;
+    Guarded(
+        [&] {
+            item->InitiateAction();
+            used = item->Enabled();
+            if (used) item->Click();
+        },
+        item);
+    return used;
 }
 
 // ---------------------------------------------------------------------------
@@ -127,17 +137,14 @@ bool TMenu::IsShortCut(TShortCut key)
 
 TMainMenu::TMainMenu(TComponent* AOwner) : TMenu(AOwner) {}
 
-TMainMenu::~TMainMenu()
-{
-    DropBar();
-    if (FForm) FForm->RemoveFreeNotification(this);
-}
+TMainMenu::~TMainMenu() { DropBar(); }
 
 void TMainMenu::SetForm(TCustomForm* form)
 {
     if (form == FForm) return;
     DropBar();
-    if (FForm) FForm->RemoveFreeNotification(this);
+    // The tie to the old form stays: a free notification runs both ways, and
+    // the form may still name this menu.
     FForm = form;
     if (!form) return;
     form->FreeNotification(this);
@@ -166,7 +173,9 @@ void TMainMenu::DropBar()
         return;
     }
     if (FForm && FForm->MenuBarWidget() == bar) FForm->SetMenuBarWidget(nullptr);
+    // Out of the form's window, so that the window going first cannot take it along.
     bar->hide();
+    bar->setParent(nullptr);
     DisposeMenuObject(bar);
 }
 
@@ -184,9 +193,9 @@ void TMainMenu::Notification(TComponent* component, TOperation operation)
 // ---------------------------------------------------------------------------
 // TPopupMenu
 
-TPopupMenu::TPopupMenu(TComponent* AOwner) : TMenu(AOwner) {}
+TPopupMenu::TPopupMenu(TComponent* AOwner) : TMenu(AOwner) { InstallContextMenuKeys(); }
 
-TPopupMenu::~TPopupMenu() { SetPopupComponent(nullptr); }
+TPopupMenu::~TPopupMenu() = default;
 
 QWidget* TPopupMenu::MenuWidget() { return Items()->View().Submenu(); }
 
@@ -213,7 +222,8 @@ bool TPopupMenu::IsOpen() const
 void TPopupMenu::SetPopupComponent(TComponent* component)
 {
     if (component == FPopupComponent) return;
-    if (FPopupComponent) FPopupComponent->RemoveFreeNotification(this);
+    // The tie to the old component stays: it runs both ways, and that
+    // control may still have this menu as its PopupMenu.
     FPopupComponent = component;
     if (component) component->FreeNotification(this);
 }

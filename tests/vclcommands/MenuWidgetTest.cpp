@@ -166,6 +166,10 @@ TEST(MenuWidgets, TheBarGoesWithTheMenuOrWhenTheFormTakesAnother)
     ASSERT_NE(other->BarWidget(), nullptr);
     EXPECT_EQ(w.Form->MenuBarWidget(), other->BarWidget());
     EXPECT_EQ(Texts(other->BarWidget()), QStringList({"Help"}));
+    TMenuItem* edit = new TMenuItem(w.Form.get());
+    edit->SetCaption("&Edit");
+    other->Items()->Insert(0, edit);
+    EXPECT_EQ(Texts(other->BarWidget()), QStringList({"&Edit", "Help"})) << "the bar follows its top items";
 
     delete other;
     EXPECT_EQ(w.Form->Menu(), nullptr);
@@ -198,7 +202,7 @@ TEST(PopupMenus, ARightClickOpensTheControlsMenu)
     TPopupWindow w;
     ASSERT_TRUE(ShowActive(*w.Form));
     QWidget* viewport = w.Tree->ItemView()->viewport();
-    QTest::mouseClick(viewport, Qt::RightButton, {}, QPoint(20, 20));
+    RightClick(viewport, QPoint(20, 20));
     ASSERT_TRUE(w.Popup->IsOpen());
     EXPECT_EQ(w.Popup->PopupComponent(), w.Tree);
     EXPECT_EQ(w.Popups.Senders, std::vector<TObject*>{w.Popup});
@@ -219,6 +223,7 @@ TEST(PopupMenus, TheMenuKeyOpensTheMenuOfTheControlWithTheFocus)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
     ASSERT_TRUE(w.Popup->IsOpen());
     EXPECT_EQ(w.Popup->PopupComponent(), w.Tree);
+    EXPECT_EQ(w.PopupWidget()->pos(), w.Tree->Widget()->mapToGlobal(QPoint(0, 0))) << "at the control's corner";
     CloseMenus();
 
     w.List->SetFocus();  // has no menu
@@ -231,7 +236,7 @@ TEST(PopupMenus, AutoPopupOffLeavesTheMenuClosed)
     TPopupWindow w;
     w.Popup->SetAutoPopup(false);
     ASSERT_TRUE(ShowActive(*w.Form));
-    QTest::mouseClick(w.Tree->ItemView()->viewport(), Qt::RightButton, {}, QPoint(20, 20));
+    RightClick(w.Tree->ItemView()->viewport(), QPoint(20, 20));
     EXPECT_FALSE(w.Popup->IsOpen());
     w.Popup->Popup(100, 100);  // still opens when asked
     EXPECT_TRUE(w.Popup->IsOpen());
@@ -239,11 +244,28 @@ TEST(PopupMenus, AutoPopupOffLeavesTheMenuClosed)
     EXPECT_FALSE(w.Popup->IsOpen());
 }
 
-TEST(PopupMenus, AFreedMenuIsNoLongerTheControls)
+// A menu and a control that know each other (PopupMenu one way,
+// PopupComponent the other) each forget the other when it goes first.
+TEST(PopupMenus, AMenuAndItsControlForgetEachOtherWhenOneGoes)
 {
-    TPopupWindow w;
-    delete w.Popup;
-    EXPECT_EQ(w.Tree->PopupMenu(), nullptr);
+    auto menu = std::make_unique<TPopupMenu>(nullptr);
+    NewItem(menu.get(), menu->Items(), "Refresh");
+    {
+        TCommandWindow w;
+        w.Tree->SetPopupMenu(menu.get());
+        ASSERT_TRUE(ShowActive(*w.Form));
+        RightClick(w.Tree->ItemView()->viewport(), QPoint(20, 20));
+        ASSERT_EQ(menu->PopupComponent(), w.Tree);
+        CloseMenus();
+        w.List->SetPopupMenu(menu.get());
+        w.List->SetPopupMenu(nullptr);  // leaves the tree's tie alone
+        delete w.Tree;
+        EXPECT_EQ(menu->PopupComponent(), nullptr);
+
+        w.List->SetPopupMenu(menu.get());
+        menu.reset();
+        EXPECT_EQ(w.List->PopupMenu(), nullptr);
+    }
 }
 
 } // namespace
