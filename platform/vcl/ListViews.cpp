@@ -112,6 +112,13 @@ void TCustomListView::ColorChanged()
     }
 }
 
+// The rows' height follows the font.
+void TCustomListView::FontChanged()
+{
+    inherited::FontChanged();
+    ApplyViewOptions();
+}
+
 void TCustomListView::ApplyViewOptions()
 {
     TListWidget* view = View();

@@ -16,12 +16,13 @@
 // itself is destroyed).
 #pragma once
 
-#include "Classes.h"
+#include "Collection.h"
 #include "Controls.h"
 #include "CustomDraw.h"
 #include "Graphics.h"
 #include "ImgList.h"
 #include "NotifyEvent.h"
+#include "StringList.h"
 
 #include <exception>
 #include <memory>
@@ -263,6 +264,7 @@ protected:
     QWidget* CreateWidget(QWidget* parent) override;
     void UpdateWidget() override;
     void ColorChanged() override;
+    void FontChanged() override;
     void Notification(TComponent* component, TOperation operation) override;
     virtual void Change(TListItem* item, TItemChange change) { OnChange(this, item, change); }
     virtual void SelectItem(TListItem* item, bool selected) { OnSelectItem(this, item, selected); }

@@ -81,11 +81,9 @@ bool TTreeModel::setData(const QModelIndex& index, const QVariant& value, int ro
 
 Qt::ItemFlags TTreeModel::flags(const QModelIndex& index) const
 {
-    const TTreeNode* node = NodeOf(index);
-    if (!node) return Qt::NoItemFlags;
+    if (!NodeOf(index)) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (!FTree.ReadOnly()) f |= Qt::ItemIsEditable;
-    if (!node->HasChildren()) f |= Qt::ItemNeverHasChildren;
     return f;
 }
 

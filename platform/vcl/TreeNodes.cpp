@@ -179,13 +179,20 @@ TTreeNode* TTreeNodes::GetNodeFromIndex(int index) const
 
 TTreeNode* TTreeNodes::GetFirstNode() const { return FRoot->getFirstChild(); }
 
+void TTreeNodes::CheckOwn(const TTreeNode* node) const
+{
+    if (node && node->FOwner != this) throw EInvalidOperation("The node belongs to another tree view");
+}
+
 TTreeNode* TTreeNodes::AddObject(TTreeNode* sibling, const AnsiString& text, TObject* data)
 {
+    CheckOwn(sibling);
     return InsertNode(sibling ? sibling->FParent : FRoot.get(), text, data);
 }
 
 TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, const AnsiString& text, TObject* data)
 {
+    CheckOwn(parent);
     return InsertNode(parent ? parent : FRoot.get(), text, data);
 }
 
@@ -373,6 +380,7 @@ void TTreeNodes::AnnounceDeletion(const std::vector<TTreeNode*>& nodes, std::exc
 void TTreeNodes::Delete(TTreeNode* node)
 {
     if (!node || node == FRoot.get()) return;
+    CheckOwn(node);
     std::exception_ptr failure;
     const std::vector<TTreeNode*> doomed = Subtree(node);
     AnnounceDeletion(doomed, failure);

@@ -61,8 +61,6 @@ TCustomTreeView::~TCustomTreeView()
 
 TTreeWidget* TCustomTreeView::View() const { return static_cast<TTreeWidget*>(ExistingWidget()); }
 
-bool TCustomTreeView::ViewReady() const { return View() && !FItems->Updating(); }
-
 QWidget* TCustomTreeView::CreateWidget(QWidget* parent)
 {
     auto* view = new TTreeWidget(parent, *this);
@@ -252,6 +250,7 @@ void TCustomTreeView::PushAllExpanded()
     }
     TPushing pushing(FPushing);
     TTreeWidget* view = View();
+    view->ScheduleLayout();
     FItems->EnsureOrder();
     for (const TTreeNode* node : FItems->FOrder) {
         if (!node->HasChildren()) continue;

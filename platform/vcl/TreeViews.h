@@ -175,6 +175,8 @@ public:
     // inside an update: the siblings are sorted once, when the order is next
     // needed or when the update ends).
 
+    // A node of another tree as sibling or parent raises EInvalidOperation.
+
     // Deletes node and its subtree; none does nothing.
     void Delete(TTreeNode* node);
     void Clear();
@@ -205,6 +207,7 @@ private:
     friend class TCustomTreeView;
 
     TTreeNode* InsertNode(TTreeNode* parent, const AnsiString& text, TObject* data);
+    void CheckOwn(const TTreeNode* node) const;
     int SortedPosition(const TTreeNode* parent, const AnsiString& text) const;
     void ChildrenRenumbered(const TTreeNode* parent, int from) const;
     // The text order of the children changed (a new node or text under stText).
@@ -310,7 +313,6 @@ private:
     friend class TTreeDelegate;
 
     TTreeWidget* View() const;
-    bool ViewReady() const;
     void ApplyViewOptions();
     void ImagesChanged();
     // The platform's state pushed into the view.

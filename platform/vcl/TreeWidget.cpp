@@ -5,6 +5,7 @@
 #include "TreeModel.h"
 #include "TreeViews.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 TTreeWidget::TTreeWidget(QWidget* parent, TCustomTreeView& tree) : QTreeView(parent), FTree(&tree) {}
@@ -17,6 +18,15 @@ void TTreeWidget::drawBranches(QPainter* painter, const QRect& rect, const QMode
         if (node && SelectionShown(node->Selected(), FTree->HideSelection(), this)) FillSelection(*painter, rect);
     });
     QTreeView::drawBranches(painter, rect, index);
+}
+
+void TTreeWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QTreeView::mousePressEvent(event);
 }
 
 namespace {
@@ -32,6 +42,14 @@ TCustomDrawState DrawStateOf(const TTreeNode& node, const QStyleOptionViewItem& 
 }
 
 } // namespace
+
+QSize TTreeDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (const TCustomTreeView* tree = FView.Tree())
+        if (const TCustomImageList* images = tree->Images()) size.setHeight(std::max(size.height(), images->Height() + 2));
+    return size;
+}
 
 void TTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
