@@ -129,23 +129,31 @@ void TComponent::ClearFieldOf(TComponent* component)
 void TComponent::Insert(TComponent* component)
 {
     FComponents.push_back(component);
+    ++FComponentsChanges;
     component->FOwner = this;
 }
 
 void TComponent::Remove(TComponent* component)
 {
     FComponents.erase(std::remove(FComponents.begin(), FComponents.end(), component), FComponents.end());
+    ++FComponentsChanges;
     component->FOwner = nullptr;
 }
 
 void TComponent::NotifyAll(TComponent* component, TOperation operation)
 {
     Notification(component, operation);
-    // A component that receives the news may free others; walk a copy.
+    // A component that receives the news may free others: walk a copy and,
+    // once the list has changed, pass over those no longer in it. Looking
+    // them up only then keeps building and freeing a large tree quadratic.
     const std::vector<TComponent*> owned = FComponents;
-    for (TComponent* c : owned)
-        if (c != component && std::find(FComponents.begin(), FComponents.end(), c) != FComponents.end())
-            c->Notification(component, operation);
+    const std::uint64_t changes = FComponentsChanges;
+    for (TComponent* c : owned) {
+        if (c == component) continue;
+        if (FComponentsChanges != changes && std::find(FComponents.begin(), FComponents.end(), c) == FComponents.end())
+            continue;
+        c->Notification(component, operation);
+    }
 }
 
 void TComponent::DestroyComponents()

@@ -106,6 +106,7 @@ private:
     std::int32_t FDesignInfo = 0;
     TComponentState FComponentState;
     std::vector<TComponent*> FComponents;
+    std::uint64_t FComponentsChanges = 0;  // counts inserts and removals
     std::vector<TComponent*> FFreeNotifies;
 };
 

@@ -251,6 +251,11 @@ private:
     int FLine = 1;
 };
 
+// Objects, lists and collection items nest at most this deep, so that
+// parsing, reading and freeing a description (each recursive) stay well
+// inside the stack.
+constexpr int MaxNesting = 200;
+
 // Tokens are read on demand, so a lexical fault inside a property's value
 // is reported with that property, and one after it is not.
 class TParser {
@@ -293,6 +298,23 @@ private:
 
     [[noreturn]] void Fail(std::string_view detail) { FLexer.Fail(Tok().Line, detail); }
 
+    // One level of nesting while it lives; refuses one too many.
+    class TNestingLevel {
+    public:
+        TNestingLevel(TParser& parser, std::string_view context) : FParser(parser)
+        {
+            if (FParser.FDepth >= MaxNesting)
+                FParser.Fail(AnsiString(context) + Format("Syntax error: nested more than %d levels deep", MaxNesting));
+            ++FParser.FDepth;
+        }
+        ~TNestingLevel() { --FParser.FDepth; }
+        TNestingLevel(const TNestingLevel&) = delete;
+        TNestingLevel& operator=(const TNestingLevel&) = delete;
+
+    private:
+        TParser& FParser;
+    };
+
     void ExpectSymbol(char c, std::string_view context)
     {
         if (!IsSymbol(c)) Fail(AnsiString(context) + "Syntax error: '" + AnsiString(1, c) + "' expected, found " + Describe());
@@ -313,6 +335,7 @@ private:
         if (IsWord("inherited") || IsWord("inline"))
             Fail("'" + Tok().Text + "' objects are not supported; write 'object'");
         if (!IsWord("object")) Fail("Syntax error: 'object' expected, found " + Describe());
+        const TNestingLevel level(*this, {});
         TDescObject obj;
         obj.Line = Tok().Line;
         Advance();
@@ -435,6 +458,7 @@ private:
     TDescValue ParseList(TDescValue v, const AnsiString& context)
     {
         v.Kind = TDescValueKind::List;
+        const TNestingLevel level(*this, context);
         Advance();
         while (!IsSymbol(')')) {
             if (Tok().Kind == TTokenKind::End) Fail(context + "Syntax error: ')' expected, found end of text");
@@ -451,6 +475,7 @@ private:
         Advance();
         while (!IsSymbol('>')) {
             if (!IsWord("item")) Fail(context + "Syntax error: 'item' or '>' expected, found " + Describe());
+            const TNestingLevel level(*this, context);
             TDescItem item;
             item.Line = Tok().Line;
             Advance();
@@ -470,6 +495,7 @@ private:
     TLexer FLexer;
     TToken FToken;
     bool FHave = false;
+    int FDepth = 0;
 };
 
 } // namespace

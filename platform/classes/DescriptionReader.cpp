@@ -129,6 +129,7 @@ private:
         AnsiString Path;  // as the messages name the property
         AnsiString Name;  // the component named
         int Line;
+        std::vector<const TCollectionItem*> Within;  // the items, outermost first, it was read in
         TComponent* Target = nullptr;
     };
 
@@ -320,7 +321,7 @@ private:
                 if (SameText(v.Text, "nil"))
                     SetObjectProp(target, p, nullptr);
                 else
-                    FReferences.push_back({target, p, path, v.Text, prop.Line});
+                    FReferences.push_back({target, p, path, v.Text, prop.Line, FItems});
             } else if (v.Kind == TDescValueKind::Collection) {
                 auto* collection = dynamic_cast<TCollection*>(GetObjectProp(target, p));
                 if (!collection) throw EReadError("Invalid property value: the property holds no collection");
@@ -404,17 +405,35 @@ private:
     void ReadCollection(TCollection& collection, const TDescValue& v, const AnsiString& path)
     {
         collection.BeginUpdate();
+        const std::size_t depth = FItems.size();
         try {
+            ForgetReferencesWithin(collection);
             collection.Clear();
             for (std::size_t i = 0; i < v.Items.size(); ++i) {
                 TCollectionItem* item = collection.Add();
+                FItems.push_back(item);
                 ReadProperties(item, v.Items[i].Properties, path + "[" + IntToStr(std::int64_t(i)) + "].");
+                FItems.pop_back();
             }
         } catch (...) {
+            FItems.resize(depth);
             collection.EndUpdate();
             throw;
         }
         collection.EndUpdate();
+    }
+
+    // A collection read again frees its items: the references read into
+    // them, or into anything they hold, go with them.
+    void ForgetReferencesWithin(const TCollection& collection)
+    {
+        std::vector<const TCollectionItem*> items;
+        for (int i = 0; i < collection.Count(); ++i) items.push_back(collection.Items(i));
+        std::erase_if(FReferences, [&](const TReference& r) {
+            return std::any_of(r.Within.begin(), r.Within.end(), [&](const TCollectionItem* within) {
+                return std::find(items.begin(), items.end(), within) != items.end();
+            });
+        });
     }
 
     TComponent* FindReference(std::string_view name) const
@@ -467,6 +486,7 @@ private:
     TCreatedComponents FCreated;
     std::vector<TReadComponent> FRead;
     std::vector<TReference> FReferences;
+    std::vector<const TCollectionItem*> FItems;  // the items being read, outermost first
 };
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // ---------------------------------------------------------------------------
@@ -138,6 +139,13 @@ namespace typinfo_detail {
 struct TTypeInfoSlot {
     TTypeInfo Info;
     PTypeInfo Ref = &Info;
+
+    TTypeInfoSlot() = default;
+    // A copy refers to its own record, not to the one it was made from: the
+    // builders return slots by value, and a compiler need not elide that copy.
+    TTypeInfoSlot(const TTypeInfoSlot& other) : Info(other.Info) {}
+    TTypeInfoSlot(TTypeInfoSlot&& other) : Info(std::move(other.Info)) {}
+    TTypeInfoSlot& operator=(const TTypeInfoSlot&) = delete;
 };
 PPTypeInfo BuiltinType(TTypeKind kind, const char* name, TOrdType ordType = otSLong, std::int32_t min = 0,
                        std::int32_t max = 0, TFloatType floatType = ftDouble);

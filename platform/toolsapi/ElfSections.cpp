@@ -99,7 +99,8 @@ std::optional<TElfSection> FindElfSection(const TByteSource& source, std::string
         const TSectionHeader section = table.At(i);
         if (section.Name >= strings.Size || strings.Size - section.Name < candidate.size()) continue;
         source.Read(strings.Offset + section.Name, candidate);
-        if (candidate.back() != 0 || std::memcmp(candidate.data(), name.data(), name.size()) != 0) continue;
+        const std::string_view candidateName(reinterpret_cast<const char*>(candidate.data()), name.size());
+        if (candidate.back() != 0 || candidateName != name) continue;
         if (section.Type == SHT_NOBITS) continue;
         if (!source.Contains(section.Offset, section.Size)) Fail("a section's content lies outside the file");
         return TElfSection{section.Offset, section.Size};

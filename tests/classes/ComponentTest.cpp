@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -155,6 +156,45 @@ TEST(FreeNotification, OwnerAndSiblingsHearOfInsertAndRemove)
     EXPECT_EQ(moved->Owner(), nullptr);
     EXPECT_EQ(sibling->Owner(), &owner);
     delete moved;
+}
+
+// Frees the victim when it hears that the trigger was inserted.
+class TFreeing : public TComponent {
+public:
+    using TComponent::TComponent;
+    TComponent* Trigger = nullptr;
+    TComponent* Victim = nullptr;
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override
+    {
+        TComponent::Notification(component, operation);
+        if (operation == opInsert && component == Trigger) delete std::exchange(Victim, nullptr);
+    }
+};
+
+TEST(FreeNotification, ASiblingFreedWhileTheNewsGoesRoundHearsNoMore)
+{
+    std::vector<std::string> freed;
+    std::vector<TNote> notes;
+    TLogged owner(nullptr, "Owner", freed, &notes);
+    auto* freeing = new TFreeing(&owner);
+    new TLogged(&owner, "A", freed, &notes);
+    freeing->Victim = new TLogged(&owner, "B", freed, &notes);
+    new TLogged(&owner, "C", freed, &notes);
+    auto* inserted = new TComponent(nullptr);
+    inserted->SetName("X");
+    freeing->Trigger = inserted;
+    notes.clear();
+    owner.InsertComponent(inserted);
+    EXPECT_EQ(freed, std::vector<std::string>{"B"});
+    EXPECT_EQ(notes, (std::vector<TNote>{{"Owner", "X", opInsert},
+                                        {"Owner", "B", opRemove},
+                                        {"A", "B", opRemove},
+                                        {"C", "B", opRemove},
+                                        {"A", "X", opInsert},
+                                        {"C", "X", opInsert}}));
+    EXPECT_EQ(owner.ComponentCount(), 4);
 }
 
 class TFieldOwner : public TComponent {

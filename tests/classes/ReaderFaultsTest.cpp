@@ -1,12 +1,15 @@
 // Malformed window descriptions: each raises EReadError naming the resource,
 // the line and the property, and leaves the root as it was before reading:
 // no components, no fields set, no fixture instance left alive.
+#include "DescriptionParser.h"
 #include "ReaderFixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <ostream>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -146,5 +149,71 @@ INSTANTIATE_TEST_SUITE_P(Table, ReaderFaults, ::testing::ValuesIn(Faults), [](co
     }
     return name;
 });
+
+// Objects, lists and collection items nest at most 200 levels deep, the root
+// counting as one. Deeper text is refused where the level too many opens,
+// however deep it goes, instead of overflowing the stack of the recursive
+// parser, reader and destructors.
+struct TNesting {
+    const char* What;                // what nests
+    AnsiString (*Make)(int levels);  // a description whose deepest part nests that many levels
+    const char* Message;             // the fault when that is one level too many
+};
+
+AnsiString Repeat(std::string_view piece, int count)
+{
+    AnsiString out;
+    for (int i = 0; i < count; ++i) out += piece;
+    return out;
+}
+
+const TNesting Nestings[] = {
+    {"Objects",
+     [](int levels) {
+         return "object Root1: TFixtureRoot\n" + Repeat("object TFixtureWidget\n", levels - 1) + Repeat("end\n", levels);
+     },
+     "Deep.dfm(201): Syntax error: nested more than 200 levels deep"},
+    {"Lists",
+     [](int levels) {
+         return "object Root1: TFixtureRoot\n  object Widget1: TFixtureWidget\n    Lines.Strings = \n" +
+                Repeat("(", levels - 2) + Repeat(")", levels - 2) + "\n  end\nend\n";
+     },
+     "Deep.dfm(4): Property Lines.Strings: Syntax error: nested more than 200 levels deep"},
+    {"CollectionItems",
+     [](int levels) {
+         return "object Root1: TFixtureRoot\n  object Widget1: TFixtureWidget\n    Columns = \n" +
+                Repeat("<item Caption = ", levels - 2) + "''" + Repeat(" end>", levels - 2) + "\n  end\nend\n";
+     },
+     "Deep.dfm(4): Property Caption: Syntax error: nested more than 200 levels deep"},
+};
+
+void PrintTo(const TNesting& n, std::ostream* os) { *os << n.What; }
+
+class ReaderNesting : public ::testing::TestWithParam<TNesting> {
+protected:
+    void SetUp() override { RegisterReaderFixtures(); }
+};
+
+TEST_P(ReaderNesting, ParsesTheDeepestAllowedAndRefusesDeeperUpToAnyDepth)
+{
+    const TNesting& n = GetParam();
+    const int liveBefore = TFixtureComponent::Live;
+    EXPECT_NO_THROW(ParseDescription(n.Make(200), "Deep.dfm"));
+    for (const int levels : {201, 100000}) {
+        SCOPED_TRACE(levels);
+        TFixtureRoot root(nullptr);
+        try {
+            ReadWindowDescription(&root, n.Make(levels), "Deep.dfm");
+            ADD_FAILURE() << "no EReadError";
+        } catch (const EReadError& e) {
+            EXPECT_EQ(e.Message(), n.Message);
+        }
+        EXPECT_EQ(root.ComponentCount(), 0);
+    }
+    EXPECT_EQ(TFixtureComponent::Live, liveBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReaderNesting, ::testing::ValuesIn(Nestings),
+                         [](const auto& info) { return std::string(info.param.What); });
 
 } // namespace

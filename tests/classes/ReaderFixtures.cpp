@@ -13,6 +13,7 @@ IMPLEMENT_CLASS(TFixtureColumn, ReaderFixtures)
 {
     p.Property("Caption", &TFixtureColumn::FCaption);
     p.Property("Width", &TFixtureColumn::FWidth);
+    p.Property("Buddy", &TFixtureColumn::FBuddy);
 }
 
 IMPLEMENT_CLASS(TFixtureColumns, ReaderFixtures) {}

@@ -32,6 +32,7 @@ public:
     using TCollectionItem::TCollectionItem;
     AnsiString FCaption;
     int FWidth = 50;
+    TComponent* FBuddy = nullptr;
 };
 
 class TFixtureColumns : public TCollection {

@@ -169,6 +169,30 @@ TEST_F(Reader, LoadsWhileReadingAndCallsLoadedOnceEverythingIsSet)
     EXPECT_TRUE(root.Widget1->PopupSetBeforeLoaded);
 }
 
+// The second value of a collection replaces the first, items and all: a
+// reference read into an item that is gone is not set (it would write into
+// freed memory), while those of the new items are.
+TEST_F(Reader, ACollectionReadAgainDropsTheReferencesOfItsOldItems)
+{
+    TFixtureRoot root(nullptr);
+    ReadWindowDescription(&root,
+                          "object Root1: TFixtureRoot\n"
+                          "  object Widget1: TFixtureWidget\n"
+                          "    Columns = <item Buddy = Menu1 end item Buddy = Menu1 end>\n"
+                          "    Columns = <item Caption = 'kept' end item Buddy = Widget1 end>\n"
+                          "  end\n"
+                          "  object Menu1: TFixtureMenu\n"
+                          "  end\n"
+                          "end\n",
+                          "Twice.dfm");
+    ASSERT_NE(root.Widget1, nullptr);
+    const TFixtureColumns* columns = root.Widget1->GetColumns();
+    ASSERT_EQ(columns->Count(), 2);
+    EXPECT_EQ(columns->Column(0)->FCaption, "kept");
+    EXPECT_EQ(columns->Column(0)->FBuddy, nullptr);
+    EXPECT_EQ(columns->Column(1)->FBuddy, root.Widget1);
+}
+
 TEST_F(Reader, RootMayBeOfADerivedClassAndTakesAUniqueName)
 {
     TComponent owner(nullptr);
