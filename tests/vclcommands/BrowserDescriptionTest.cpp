@@ -1,7 +1,6 @@
 // The browser's own window description, read into a form of the same class
 // name: every menu, action, tool bar and status bar property it gives
 // exists, and the window comes out with the commands the browser relies on.
-// Its tree and list views come from another unit and are left out here.
 #include "CommandTest.h"
 
 #include "ClassBuilder.h"
@@ -32,6 +31,9 @@ public:
     void ViewControlsActionExecute(TObject* sender) { Record("ViewControlsActionExecute", sender); }
     void CloseMenuItemClick(TObject* sender) { Record("CloseMenuItemClick", sender); }
     void Ignore(TObject*) {}
+    void TreeView1Change(TObject*, TTreeNode*) {}
+    void TreeView1AdvancedCustomDrawItem(TCustomTreeView*, TTreeNode*, TCustomDrawState, TCustomDrawStage, bool&, bool&) {}
+    void ListView1AdvancedCustomDrawItem(TCustomListView*, TListItem*, TCustomDrawState, TCustomDrawStage, bool&) {}
 };
 
 IMPLEMENT_CLASS(TPropsView, PropViewMain)
@@ -40,6 +42,9 @@ IMPLEMENT_CLASS(TPropsView, PropViewMain)
     p.Method<&TPropsView::UnknownActionExecute>("UnknownActionExecute");
     p.Method<&TPropsView::ViewControlsActionExecute>("ViewControlsActionExecute");
     p.Method<&TPropsView::CloseMenuItemClick>("CloseMenuItemClick");
+    p.Method<&TPropsView::TreeView1Change>("TreeView1Change");
+    p.Method<&TPropsView::TreeView1AdvancedCustomDrawItem>("TreeView1AdvancedCustomDrawItem");
+    p.Method<&TPropsView::ListView1AdvancedCustomDrawItem>("ListView1AdvancedCustomDrawItem");
     for (const char* name : {"GotoSourceActionExecute", "GotoSourceActionUpdate", "GoBackActionExecute",
                              "GoBackActionUpdate", "ViewHierarhyActionExecute", "ViewHierarhyActionUpdate",
                              "ViewPropInfoActionExecute", "ViewPropInfoActionUpdate", "RefreshActionExecute",
@@ -48,24 +53,20 @@ IMPLEMENT_CLASS(TPropsView, PropViewMain)
         p.Method<&TPropsView::Ignore>(name);
 }
 
-// The description without the top-level object that header opens.
-std::string WithoutObject(std::string text, const std::string& header)
-{
-    const auto start = text.find("\n  " + header);
-    const auto end = text.find("\n  end\n", start);
-    if (start != std::string::npos && end != std::string::npos) text.erase(start, end + 6 - start);
-    return text;
-}
-
+// The window read from the description; a fault fails the test with the
+// reader's message.
 std::unique_ptr<TPropsView> ReadBrowser()
 {
     std::ifstream file(VCL_BROWSER_DESCRIPTION);
     std::stringstream text;
     text << file.rdbuf();
-    const std::string description =
-        WithoutObject(WithoutObject(text.str(), "object TreeView1: TTreeView"), "object ListView1: TListView");
     auto form = std::make_unique<TPropsView>(nullptr);
-    ReadWindowDescription(form.get(), description, "PropViewMain.dfm");
+    try {
+        ReadWindowDescription(form.get(), text.str(), "PropViewMain.dfm");
+    } catch (const Exception& e) {
+        ADD_FAILURE() << e.Message();
+        return nullptr;
+    }
     return form;
 }
 
@@ -78,8 +79,8 @@ template <class T> T* Find(const TComponent& form, const char* name)
 
 TEST(BrowserDescription, MenusActionsToolBarAndStatusBarComeOutAsWritten)
 {
-    std::unique_ptr<TPropsView> form;
-    ASSERT_NO_THROW(form = ReadBrowser());
+    const std::unique_ptr<TPropsView> form = ReadBrowser();
+    ASSERT_NE(form, nullptr);
     const TPropsView& f = *form;
 
     auto* menu = Find<TMainMenu>(f, "MainMenu1");
@@ -130,6 +131,10 @@ TEST(BrowserDescription, MenusActionsToolBarAndStatusBarComeOutAsWritten)
     EXPECT_TRUE(Find<TToolButton>(f, "ToolButton3")->Down()) << "Strings is on at start";
     EXPECT_FALSE(Find<TToolButton>(f, "ToolButton18")->Enabled()) << "Goto Object starts disabled";
 
+    EXPECT_EQ(Find<TListView>(f, "ListView1")->PopupMenu(), f.FindComponent("PopupMenu1"));
+    EXPECT_EQ(Find<TTreeView>(f, "TreeView1")->PopupMenu(), f.FindComponent("PopupMenu3"));
+    EXPECT_EQ(Find<TPopupMenu>(f, "PopupMenu3")->Images(), f.FindComponent("ImageList1"));
+
     auto* status = Find<TStatusBar>(f, "StatusBar1");
     EXPECT_EQ(status->Align(), alBottom);
     EXPECT_EQ(status->Height(), 19);
@@ -140,24 +145,35 @@ TEST(BrowserDescription, MenusActionsToolBarAndStatusBarComeOutAsWritten)
 TEST(BrowserDescription, KeysAndTheViewHeaderReachTheirHandlers)
 {
     std::unique_ptr<TPropsView> form = ReadBrowser();
+    ASSERT_NE(form, nullptr);
     ASSERT_TRUE(ShowActive(*form));
     form->Calls.clear();  // the activation
     QWidget* window = form->Widget();
 
-    QTest::keyClick(window, Qt::Key_I, Qt::ControlModifier);
+    Find<TTreeView>(*form, "TreeView1")->SetFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     ASSERT_EQ(form->Calls.size(), 1u);
-    EXPECT_EQ(form->Calls[0].second, form->FindComponent("IntegerAction"));
+    EXPECT_EQ(form->Calls[0].second, form->FindComponent("ArrayAction")) << "from the tree";
+    Find<TListView>(*form, "ListView1")->SetFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(form->Calls.size(), 2u);
+    EXPECT_EQ(form->Calls[1].second, form->FindComponent("IntegerAction")) << "from the list";
     EXPECT_TRUE(Find<TToolButton>(*form, "ToolButton1")->Down());
+    form->Calls.clear();
+
+    RightClick(Rows(Find<TTreeView>(*form, "TreeView1")), QPoint(30, 30));
+    EXPECT_TRUE(Find<TPopupMenu>(*form, "PopupMenu3")->IsOpen());
+    CloseMenus();
 
     ASSERT_NE(OpenBarMenu(form->Menu(), Find<TMenuItem>(*form, "ObjectsView1")), nullptr);
-    ASSERT_EQ(form->Calls.size(), 2u);
-    EXPECT_STREQ(form->Calls[1].first, "ViewControlsActionExecute");
-    EXPECT_EQ(form->Calls[1].second, form->FindComponent("ObjectsView1")) << "the header's own click handler";
+    ASSERT_EQ(form->Calls.size(), 1u);
+    EXPECT_STREQ(form->Calls[0].first, "ViewControlsActionExecute");
+    EXPECT_EQ(form->Calls[0].second, form->FindComponent("ObjectsView1")) << "the header's own click handler";
     CloseMenus();
 
     QTest::keyClick(window, Qt::Key_Escape);
-    ASSERT_EQ(form->Calls.size(), 3u);
-    EXPECT_STREQ(form->Calls[2].first, "CloseMenuItemClick");
+    ASSERT_EQ(form->Calls.size(), 2u);
+    EXPECT_STREQ(form->Calls[1].first, "CloseMenuItemClick");
 }
 
 // A look at the browser's command surfaces with their real pictures: the
@@ -165,6 +181,7 @@ TEST(BrowserDescription, KeysAndTheViewHeaderReachTheirHandlers)
 TEST(BrowserDescription, TheWindowDrawsItsBarsWithAPressedButton)
 {
     std::unique_ptr<TPropsView> form = ReadBrowser();
+    ASSERT_NE(form, nullptr);
     form->SetClientHeight(200);
     auto* status = Find<TStatusBar>(*form, "StatusBar1");
     status->SetAutoHint(false);

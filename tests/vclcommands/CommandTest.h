@@ -7,17 +7,16 @@
 #include "VclTest.h"
 
 #include "ActnList.h"
+#include "ComCtrls.h"
 #include "ImgList.h"
 #include "Menus.h"
 #include "StatusBars.h"
 #include "StdCtrls.h"
 #include "ToolBars.h"
 
-#include <QListView>
+#include <QAbstractItemView>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStandardItemModel>
-#include <QTreeView>
 
 #include <algorithm>
 #include <vector>
@@ -45,6 +44,11 @@ struct TCalls : TObject {
         throw Exception("The command failed");
     }
     int Count(const TObject* sender) const { return int(std::count(Senders.begin(), Senders.end(), sender)); }
+
+    // The keys that reached a control's OnKeyDown.
+    std::vector<std::uint16_t> KeysDown;
+    void KeyDown(TObject*, std::uint16_t& key, TShiftState) { KeysDown.push_back(key); }
+    bool SawKey(char key) const { return std::count(KeysDown.begin(), KeysDown.end(), std::uint16_t(key)) > 0; }
 };
 
 inline TShortCut Ctrl(char key) { return ShortCut(std::uint16_t(key), TShiftState{ssCtrl}); }
@@ -106,27 +110,9 @@ inline TImageList* NewImages(TComponent* owner, int count)
     return images;
 }
 
-// A windowed control built on a Qt item view, as the tree and list views are.
-template <class View> class TItemControl : public TWinControl {
-public:
-    explicit TItemControl(TComponent* owner) : TWinControl(owner) { SetTabStop(true); }
-    View* ItemView() { return static_cast<View*>(Widget()); }
-    int Selected() { return int(ItemView()->selectionModel()->selectedIndexes().size()); }
-
-protected:
-    QWidget* CreateWidget(QWidget* parent) override
-    {
-        auto* view = new View(parent);
-        view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        auto* model = new QStandardItemModel(view);
-        for (const char* text : {"one", "two", "three"}) model->appendRow(new QStandardItem(text));
-        view->setModel(model);
-        HookWidgetEvents(view->viewport());  // mouse and context menu events land there
-        return view;
-    }
-};
-using TTreeControl = TItemControl<QTreeView>;
-using TListControl = TItemControl<QListView>;
+// The Qt item view inside a tree or list view, and its area of rows.
+inline QAbstractItemView* ItemView(TWinControl* view) { return static_cast<QAbstractItemView*>(view->Widget()); }
+inline QWidget* Rows(TWinControl* view) { return ItemView(view)->viewport(); }
 
 // ---------------------------------------------------------------------------
 // Real clicks into menus
@@ -215,8 +201,8 @@ struct TCommandWindow {
     TToolButton* Separator = NewSeparator(Form.get(), Bar);
     TToolButton* ObjectsButton = NewButton(Form.get(), Bar, Objects);
     TStatusBar* Status = new TStatusBar(Form.get());
-    TTreeControl* Tree = new TTreeControl(Form.get());
-    TListControl* List = new TListControl(Form.get());
+    TTreeView* Tree = new TTreeView(Form.get());
+    TListView* List = new TListView(Form.get());
     TMemo* Memo = new TMemo(Form.get());
 
     TCommandWindow()
@@ -246,5 +232,23 @@ struct TCommandWindow {
         }
         Memo->SetAlign(alClient);
         Memo->SetText("memo text");
+        List->SetViewStyle(vsReport);
+        List->SetMultiSelect(true);
+        List->Columns()->Add()->SetCaption("Name");
+        for (const char* text : {"one", "two", "three"}) {
+            Tree->Items()->Add(nullptr, text);
+            List->Items()->Add()->SetCaption(text);
+        }
+        for (TWinControl* c : std::initializer_list<TWinControl*>{Tree, List, Memo}) {
+            c->SetTabStop(true);
+            c->OnKeyDown = MakeClosure<&TCalls::KeyDown>(&Calls);
+        }
+    }
+
+    int ListSelected() const
+    {
+        int selected = 0;
+        for (int i = 0; i < List->Items()->Count(); ++i) selected += List->Items()->Item(i)->Selected();
+        return selected;
     }
 };

@@ -219,7 +219,7 @@ TEST(PopupMenus, ARightClickOpensTheControlsMenu)
 {
     TPopupWindow w;
     ASSERT_TRUE(ShowActive(*w.Form));
-    QWidget* viewport = w.Tree->ItemView()->viewport();
+    QWidget* viewport = Rows(w.Tree);
     RightClick(viewport, QPoint(20, 20));
     ASSERT_TRUE(w.Popup->IsOpen());
     EXPECT_EQ(w.Popup->PopupComponent(), w.Tree);
@@ -254,7 +254,7 @@ TEST(PopupMenus, AutoPopupOffLeavesTheMenuClosed)
     TPopupWindow w;
     w.Popup->SetAutoPopup(false);
     ASSERT_TRUE(ShowActive(*w.Form));
-    RightClick(w.Tree->ItemView()->viewport(), QPoint(20, 20));
+    RightClick(Rows(w.Tree), QPoint(20, 20));
     EXPECT_FALSE(w.Popup->IsOpen());
     w.Popup->Popup(100, 100);  // still opens when asked
     EXPECT_TRUE(w.Popup->IsOpen());
@@ -272,7 +272,7 @@ TEST(PopupMenus, AMenuAndItsControlForgetEachOtherWhenOneGoes)
         TCommandWindow w;
         w.Tree->SetPopupMenu(menu.get());
         ASSERT_TRUE(ShowActive(*w.Form));
-        RightClick(w.Tree->ItemView()->viewport(), QPoint(20, 20));
+        RightClick(Rows(w.Tree), QPoint(20, 20));
         ASSERT_EQ(menu->PopupComponent(), w.Tree);
         CloseMenus();
         w.List->SetPopupMenu(menu.get());

@@ -29,27 +29,26 @@ struct TKeyCase {
 
 class MenuKeysWithFocus : public testing::TestWithParam<TKeyCase> {};
 
-// Ctrl+A, Ctrl+C and Ctrl+V toggle Arrays, Characters and Variants, and the
-// control with the focus does not select all, copy or paste.
+// Ctrl+A, Ctrl+C and Ctrl+V toggle Arrays, Characters and Variants; the
+// control with the focus never sees them, and does not select all, copy or
+// paste.
 TEST_P(MenuKeysWithFocus, ChooseTheMenuItemAndNotTheControlsOwnCommand)
 {
     const TKeyCase& c = GetParam();
     TCommandWindow w;
     ASSERT_TRUE(ShowActive(*w.Form));
     QGuiApplication::clipboard()->setText("clip");
-    TItemControl<QTreeView>* tree = w.Tree;
-    TItemControl<QListView>* list = w.List;
-    switch (c.Focus) {
-    case TFocus::Tree: tree->SetFocus(); break;
-    case TFocus::List: list->SetFocus(); break;
-    case TFocus::Memo: w.Memo->SetFocus(); break;
-    }
     if (c.Letter == 'C') {  // something to copy
-        tree->ItemView()->setCurrentIndex(tree->ItemView()->model()->index(1, 0));
-        list->ItemView()->setCurrentIndex(list->ItemView()->model()->index(1, 0));
+        w.Tree->SetSelected(w.Tree->Items()->Item(1));
+        w.List->SetSelected(w.List->Items()->Item(1));
         Editor(w.Memo)->selectAll();
     }
-    const int treeSelected = tree->Selected(), listSelected = list->Selected();
+    switch (c.Focus) {
+    case TFocus::Tree: w.Tree->SetFocus(); break;
+    case TFocus::List: w.List->SetFocus(); break;
+    case TFocus::Memo: w.Memo->SetFocus(); break;
+    }
+    const int listSelected = w.ListSelected();
 
     PressCtrl(c.Letter);
 
@@ -57,8 +56,8 @@ TEST_P(MenuKeysWithFocus, ChooseTheMenuItemAndNotTheControlsOwnCommand)
     EXPECT_EQ(w.Calls.Count(command), 1);
     EXPECT_EQ(w.Calls.Senders.size(), 1u);
     EXPECT_TRUE(command->Checked());
-    EXPECT_EQ(tree->Selected(), treeSelected);
-    EXPECT_EQ(list->Selected(), listSelected);
+    EXPECT_FALSE(w.Calls.SawKey(c.Letter)) << "the control's OnKeyDown";
+    EXPECT_EQ(w.ListSelected(), listSelected);
     EXPECT_EQ(Editor(w.Memo)->textCursor().hasSelection(), c.Letter == 'C');
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "clip");
     EXPECT_EQ(w.Memo->Text(), "memo text");
@@ -95,12 +94,13 @@ TEST(ShortCutDispatch, ADisabledFirstItemPassesTheKeyToTheControl)
     selectAll->SetShortCut(Ctrl('A'));
     selectAll->OnClick = MakeClosure<&TCalls::Execute>(&w.Calls);
     ASSERT_TRUE(ShowActive(*w.Form));
-    w.Tree->SetFocus();
+    w.List->SetFocus();
 
     w.Arrays->SetEnabled(false);
     PressCtrl('A');
     EXPECT_TRUE(w.Calls.Senders.empty()) << "neither Arrays nor the later Select all";
-    EXPECT_EQ(w.Tree->Selected(), 3) << "the tree selected all its rows";
+    EXPECT_TRUE(w.Calls.SawKey('A'));
+    EXPECT_EQ(w.ListSelected(), 3) << "the list selected all its rows";
 }
 
 TEST(ShortCutDispatch, TheActionsUpdateDecidesAtTheMomentOfTheKey)
@@ -122,7 +122,7 @@ TEST(ShortCutDispatch, TheActionsUpdateDecidesAtTheMomentOfTheKey)
     EXPECT_GE(disabler.Updates, 1);
     EXPECT_FALSE(w.ArraysItem->Enabled());
     EXPECT_TRUE(w.Calls.Senders.empty());
-    EXPECT_EQ(w.List->Selected(), 3);
+    EXPECT_EQ(w.ListSelected(), 3);
 }
 
 TEST(ShortCutDispatch, EscChoosesThePlainCloseItemFromTheMemo)
@@ -147,7 +147,7 @@ TEST(ShortCutDispatch, AFailingCommandIsShownByTheGuardAndTheWindowGoesOn)
     EXPECT_EQ(prompts.Requests[0].Text, "The command failed");
     PressCtrl('C');
     EXPECT_EQ(w.Calls.Count(w.Characters), 1);
-    EXPECT_EQ(w.Tree->Selected(), 0);
+    EXPECT_FALSE(w.Calls.SawKey('I')) << "the failed command used up its key";
 }
 
 } // namespace
