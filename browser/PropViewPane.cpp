@@ -1,0 +1,155 @@
+// The property pane: its rows, the type filters, the presets and Refresh.
+#include "PropViewMain.h"
+
+#include "UpdateScope.h"
+
+namespace {
+
+constexpr TTypeKinds Kinds(std::initializer_list<TTypeKind> kinds)
+{
+    TTypeKinds set = 0;
+    for (TTypeKind k : kinds) set |= KindBit(k);
+    return set;
+}
+
+} // namespace
+
+TTypeKinds TPropsView::SelectedKinds() const
+{
+    const struct {
+        const TAction* Filter;
+        TTypeKinds Kinds;
+    } filters[] = {
+        {UnknownAction, Kinds({tkUnknown})},
+        {IntegerAction, Kinds({tkInteger, tkInt64})},
+        {CharAction, Kinds({tkChar, tkWChar})},
+        {EnumAction, Kinds({tkEnumeration})},
+        {FloatAction, Kinds({tkFloat})},
+        {StringAction, Kinds({tkString, tkLString, tkWString})},
+        {SetAction, Kinds({tkSet})},
+        {ClassAction, Kinds({tkClass})},
+        {MethodAction, Kinds({tkMethod})},
+        {VariantAction, Kinds({tkVariant})},
+        {ArrayAction, Kinds({tkArray, tkDynArray})},
+        {InterfacesAction, Kinds({tkInterface})},
+        {RecordAction, Kinds({tkRecord})},
+    };
+    TTypeKinds kinds = 0;
+    for (const auto& f : filters)
+        if (f.Filter->Checked()) kinds |= f.Kinds;
+    return kinds;
+}
+
+void TPropsView::FillPropertyList(TObject* object)
+{
+    if (!object) return;
+    TListItems* rows = ListView1->Items();
+    TUpdateScope<TListItems> update(rows);
+    rows->Clear();
+    PropList->Load(object, SelectedKinds());
+    for (int i = 0; i < PropList->Count; ++i) {
+        TListItem* row = rows->Add();
+        AnsiString name, detail;
+        const int kind = PropList->GetRow(i, name, detail);
+        if (kind == tkClass) {
+            // A read that fails leaves the row without a link; its value
+            // text already shows the failure.
+            TObject* held = nullptr;
+            try {
+                held = PropList->ObjectValue(i);
+            } catch (const Exception&) {
+                held = nullptr;
+            }
+            if (held) row->SetData(FindObjectNode(held));
+        }
+        row->SetImageIndex(kind);
+        row->SetCaption(name);
+        row->SubItems()->SetText(detail);
+    }
+}
+
+void TPropsView::RefreshPropertyList()
+{
+    TTreeNode* node = TreeView1->Selected();
+    if (!node) return;
+    FillPropertyList(ObjectOrParentObject(node));
+}
+
+void TPropsView::TreeView1Change(TObject*, TTreeNode* Node)
+{
+    if (!Node || !Node->GetSelected()) return;
+    FillPropertyList(ObjectOrParentObject(Node));
+}
+
+void TPropsView::UnknownActionExecute(TObject* Sender)
+{
+    auto* filter = dynamic_cast<TAction*>(Sender);
+    if (!filter) return;
+    filter->SetChecked(!filter->Checked());
+    RefreshPropertyList();
+}
+
+void TPropsView::ApplyPreset(TAction* preset, TTypeKinds kinds)
+{
+    preset->SetChecked(true);
+    const struct {
+        TAction* Filter;
+        TTypeKind Kind;
+    } filters[] = {
+        {UnknownAction, tkUnknown}, {IntegerAction, tkInteger}, {CharAction, tkChar},
+        {EnumAction, tkEnumeration}, {FloatAction, tkFloat},    {StringAction, tkString},
+        {SetAction, tkSet},          {ClassAction, tkClass},    {MethodAction, tkMethod},
+        {VariantAction, tkVariant},  {ArrayAction, tkArray},    {InterfacesAction, tkInterface},
+        {RecordAction, tkRecord},
+    };
+    for (const auto& f : filters) f.Filter->SetChecked((kinds & KindBit(f.Kind)) != 0);
+    // A preset chosen again takes the mark back from the one chosen since.
+    for (int i = 0; i < PresetFilter1->GetCount(); ++i)
+        if (PresetFilter1->GetItem(i)->GetAction() == preset) PresetFilter1->GetItem(i)->SetChecked(true);
+    RefreshPropertyList();
+}
+
+void TPropsView::SimpleActionExecute(TObject*)
+{
+    ApplyPreset(SimpleAction, Kinds({tkInteger, tkChar, tkFloat, tkString}));
+}
+
+void TPropsView::ComlexActionExecute(TObject*)
+{
+    ApplyPreset(ComlexAction, Kinds({tkEnumeration, tkSet, tkArray}));
+}
+
+void TPropsView::AllCalssesActionExecute(TObject*) { ApplyPreset(AllCalssesAction, Kinds({tkClass, tkMethod})); }
+
+void TPropsView::AllPropertiesActionExecute(TObject*)
+{
+    ApplyPreset(AllPropertiesAction,
+                Kinds({tkInteger, tkChar, tkEnumeration, tkFloat, tkString, tkSet, tkClass, tkMethod}));
+}
+
+void TPropsView::SetAllKindFilters(bool on)
+{
+    CommonProperties1->SetChecked(true);
+    for (int i = 0; i < Properties1->GetCount(); ++i)
+        if (auto* filter = dynamic_cast<TCustomAction*>(Properties1->GetItem(i)->GetAction()))
+            filter->SetChecked(on);
+    RefreshPropertyList();
+}
+
+void TPropsView::SelectAll1Click(TObject*) { SetAllKindFilters(true); }
+
+void TPropsView::CearAll1Click(TObject*) { SetAllKindFilters(false); }
+
+void TPropsView::ListView1AdvancedCustomDrawItem(TCustomListView* Sender, TListItem* Item, TCustomDrawState,
+                                                 TCustomDrawStage, bool&)
+{
+    if (Item->Data()) Sender->Canvas()->Font()->SetColor(clNavy);
+}
+
+void TPropsView::RefreshActionExecute(TObject*)
+{
+    if (ActiveControl() == ListView1)
+        RefreshPropertyList();
+    else
+        RebuildTree();
+}
