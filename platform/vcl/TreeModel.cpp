@@ -81,9 +81,13 @@ bool TTreeModel::setData(const QModelIndex& index, const QVariant& value, int ro
 
 Qt::ItemFlags TTreeModel::flags(const QModelIndex& index) const
 {
-    if (!NodeOf(index)) return Qt::NoItemFlags;
+    const TTreeNode* node = NodeOf(index);
+    if (!node) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (!FTree.ReadOnly()) f |= Qt::ItemIsEditable;
+    // Read afresh each time, so a leaf that gains children loses the flag;
+    // it spares the view a question per row when it lays out.
+    if (!node->HasChildren()) f |= Qt::ItemNeverHasChildren;
     return f;
 }
 

@@ -208,6 +208,7 @@ TEST_F(TreeViewWindow, InsideAnUpdateQtHearsNothingAndNothingRepaints)
 TEST_F(TreeViewWindow, OutsideAnUpdateEachChangeReachesTheViewAtOnce)
 {
     AddSample();
+    View().doItemsLayout();  // the view has seen "c" as a leaf
     QAbstractItemModel* model = View().model();
     QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
     TTreeNode* c1 = Nodes->AddChild(Node("c"), "c1");
@@ -215,6 +216,9 @@ TEST_F(TreeViewWindow, OutsideAnUpdateEachChangeReachesTheViewAtOnce)
     EXPECT_EQ(model->rowCount(IndexOf(Node("c"))), 1);
     c1->SetText("renamed");
     EXPECT_EQ(model->data(IndexOf(c1)).toString(), "renamed");
+    Node("c")->Expand(false);
+    EXPECT_TRUE(View().isExpanded(IndexOf(Node("c")))) << "a leaf that gained a child expands";
+    EXPECT_GT(c1->DisplayRect(true).Width(), 0);
     Node("a")->Delete();
     EXPECT_EQ(model->rowCount(), 2);
 }
