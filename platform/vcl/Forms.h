@@ -1,0 +1,267 @@
+// Forms and the application.
+//
+// A form is a top-level window. Show and Hide show it modelessly; ShowModal
+// runs a nested event loop until ModalResult is set (by Close, by a button
+// with a modal result, or by code) and then hides it; the object stays.
+//
+// Keys: before the focused control sees a key press, the form it lies in is
+// asked IsShortCut (the main menu's dispatch), then Esc and Enter go to the
+// Cancel and Default buttons. This one path runs for every key press of the
+// application, also when a Qt item view or text edit has the focus.
+#pragma once
+
+#include "Controls.h"
+#include "Graphics.h"
+#include "NotifyEvent.h"
+#include "ShortCuts.h"
+
+#include <QImage>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QApplication;
+class QEventLoop;
+class TMainMenu;
+class TApplicationEvents;
+
+DECLARE_ENUM(TFormBorderStyle, bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin)
+DECLARE_ENUM(TPosition, poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter,
+             poDesktopCenter, poMainFormCenter, poOwnerFormCenter)
+DECLARE_ENUM(TCloseAction, caNone, caHide, caFree, caMinimize)
+
+DECLARE_EVENT(TCloseEvent, TObject* Sender, TCloseAction& Action)
+DECLARE_EVENT(TCloseQueryEvent, TObject* Sender, bool& CanClose)
+
+class TCustomForm : public TWinControl {
+    DECLARE_CLASS(TCustomForm, TWinControl)
+public:
+    explicit TCustomForm(TComponent* AOwner);
+    // Runs OnDestroy, frees the owned components and the child controls,
+    // then the window.
+    ~TCustomForm() override;
+
+    // Show and Hide set Visible; a form starts hidden.
+    void SetVisible(bool visible) override;
+    // Shows the form modally and returns its ModalResult once it is set.
+    // Raises EInvalidOperation when the form is visible already.
+    TModalResult ShowModal();
+    // Asks OnCloseQuery and OnClose. A modal form ends its loop with
+    // mrCancel (unless ModalResult is set already) and is hidden; a modeless
+    // one is hidden, or freed when OnClose says caFree.
+    void Close();
+    // Frees the form once the events being handled are done.
+    void Release();
+    virtual bool CloseQuery();
+
+    TModalResult ModalResult() const { return FModalResult; }
+    void SetModalResult(TModalResult result);
+    bool Modal() const { return FModalLoop != nullptr; }
+    // The form is the active window of the application.
+    bool Active() const { return FActive; }
+
+    // The control inside the form that has (or, while hidden, will get) the focus.
+    TWinControl* ActiveControl() const { return FActiveControl; }
+    void SetActiveControl(TWinControl* control);
+
+    TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TFormBorderStyle style);
+    TPosition Position() const { return FPosition; }
+    void SetPosition(TPosition position) { FPosition = position; }
+    TIcon* Icon() const { return FIcon.get(); }
+    void SetIcon(const TIcon* icon) { FIcon->Assign(icon); }
+
+    // The main menu. The menus unit publishes and draws it: it hands the
+    // form its bar with SetMenuBarWidget.
+    TMainMenu* Menu() const { return FMenu; }
+    virtual void SetMenu(TMainMenu* menu);
+    // Places bar (owned by whoever made it) above the client area; its
+    // height counts outside the client area, like the window's caption.
+    void SetMenuBarWidget(QWidget* bar);
+    QWidget* MenuBarWidget() const { return FMenuBar; }
+
+    // The window's outer size is Width x Height; the client area excludes the
+    // border, the caption and the menu bar.
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    void SetClientWidth(int value) override;
+    void SetClientHeight(int value) override;
+    QWidget* ClientWidget() override;
+
+    // The key as a command of the form: false unless a descendant (the main
+    // menu's dispatch) takes it.
+    virtual bool IsShortCut(TShortCut key);
+    // The whole key path of the form for one key press: IsShortCut, then the
+    // dialog keys. Returns true when the key was used.
+    bool PreviewKey(TShortCut key);
+
+    // The client area as drawn now (with the menu bar, when there is one).
+    QImage Grab();
+    // Writes Grab() as a PNG file; false when it cannot be written.
+    bool SaveImage(const AnsiString& fileName);
+
+    // Stored by window descriptions; kept, not used.
+    int PixelsPerInch() const { return FPixelsPerInch; }
+    void SetPixelsPerInch(int value) { FPixelsPerInch = value; }
+    int TextHeight() const { return FTextHeight; }
+    void SetTextHeight(int value) { FTextHeight = value; }
+    bool OldCreateOrder() const { return FOldCreateOrder; }
+    void SetOldCreateOrder(bool value) { FOldCreateOrder = value; }
+
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnDestroy;
+    TCloseEvent OnClose;
+    TCloseQueryEvent OnCloseQuery;
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+    void UpdateWidget() override;
+    void PlaceWidget() override;
+    bool WidgetEvent(QWidget* watched, QEvent* event) override;
+    void TextChanged() override;
+    void VisibleChanged() override;
+    void Notification(TComponent* component, TOperation operation) override;
+
+    virtual void Activate();
+    virtual void Deactivate();
+    virtual void DoShow() { OnShow(this); }
+    virtual void DoHide() { OnHide(this); }
+    virtual void DoClose(TCloseAction& action);
+    // Esc and Enter: the Cancel button, the focused button or the Default button.
+    virtual bool DialogKey(TShortCut key);
+
+private:
+    friend class TApplicationEvents;
+    friend class TApplication;
+
+    void SetActive(bool active);
+    void FocusMoved(TWinControl* control);
+    void ApplyPosition();
+    TRect NonClientMargins() const;
+    void LayoutWindow();
+    void ShowWindow();
+    void HideWindow();
+
+    TModalResult FModalResult = mrNone;
+    QEventLoop* FModalLoop = nullptr;
+    bool FActive = false;
+    TWinControl* FActiveControl = nullptr;
+    TFormBorderStyle FBorderStyle = bsSizeable;
+    TPosition FPosition = poDesigned;
+    std::unique_ptr<TIcon> FIcon;
+    TMainMenu* FMenu = nullptr;
+    QWidget* FMenuBar = nullptr;
+    QWidget* FClient = nullptr;
+    int FPixelsPerInch = 96;
+    int FTextHeight = 13;
+    bool FOldCreateOrder = false;
+    bool FClosing = false;
+};
+
+class TForm : public TCustomForm {
+    DECLARE_CLASS(TForm, TCustomForm)
+public:
+    explicit TForm(TComponent* AOwner);
+    ~TForm() override;
+};
+
+// The form that holds control, or none.
+TCustomForm* GetParentForm(const TControl* control);
+
+DECLARE_EVENT(TIdleEvent, TObject* Sender, bool& Done)
+DECLARE_EVENT(TExceptionEvent, TObject* Sender, Exception* E)
+
+class TApplication : public TComponent {
+    DECLARE_CLASS(TApplication, TComponent)
+public:
+    explicit TApplication(TComponent* AOwner);
+    ~TApplication() override;
+
+    // Makes the Qt application when there is none yet; safe to call again.
+    void Initialize();
+    // Shows the main form and runs the event loop until Terminate, or until
+    // the main form is closed.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return FTerminated; }
+    // Handles the events that are waiting, then returns.
+    void ProcessMessages();
+    // Runs the idle work now: OnIdle and every idle hook. The event loop does
+    // this each time it runs out of events.
+    void DoIdle();
+
+    // Creates a form owned by the application; the first becomes MainForm.
+    template <class T> void CreateForm(T*& reference)
+    {
+        reference = new T(this);
+        FormCreated(reference);
+    }
+    // The same through a class reference; reference points to a TCustomForm*.
+    void CreateForm(TClass formClass, void* reference);
+    TCustomForm* MainForm() const { return FMainForm; }
+    // The form that is the active window, or none.
+    TCustomForm* ActiveForm() const;
+
+    const AnsiString& Title() const { return FTitle; }
+    void SetTitle(const AnsiString& title);
+
+    // The long hint of what is under the mouse (or highlighted in a menu).
+    const AnsiString& Hint() const { return FHint; }
+    void SetHint(const AnsiString& hint);
+    bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool show);
+
+    // Idle hooks run with DoIdle; hint listeners get every change of Hint.
+    // Each is registered under a key (usually its owner) and removed with it.
+    void AddIdleHook(const void* key, std::function<void()> hook);
+    void RemoveIdleHook(const void* key);
+    void AddHintListener(const void* key, std::function<void(const AnsiString&)> listener);
+    void RemoveHintListener(const void* key);
+
+    // The guard's handler, called from inside a catch block: shows the
+    // exception (OnException when set, else a message box) and returns.
+    // EAbort is silent.
+    void HandleException(TObject* sender);
+    void ShowException(const Exception& e);
+
+    TNotifyEvent OnHint;
+    TIdleEvent OnIdle;
+    TExceptionEvent OnException;
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override;
+
+private:
+    friend class TCustomForm;
+    friend class TApplicationEvents;
+    void FormCreated(TCustomForm* form);
+    void EnsureEvents();
+
+    struct TIdleHook {
+        const void* Key;
+        std::function<void()> Hook;
+    };
+    struct THintListener {
+        const void* Key;
+        std::function<void(const AnsiString&)> Listener;
+    };
+
+    std::unique_ptr<QApplication> FQtApp;
+    std::unique_ptr<TApplicationEvents> FEvents;
+    TCustomForm* FMainForm = nullptr;
+    AnsiString FTitle;
+    AnsiString FHint;
+    bool FShowHint = true;
+    bool FTerminated = false;
+    bool FInIdle = false;
+    std::vector<TIdleHook> FIdleHooks;
+    std::vector<THintListener> FHintListeners;
+};
+
+// The application object; forms created with it as owner are its components.
+extern TApplication* Application;
