@@ -62,3 +62,5 @@ private:
 // UTF-8 bytes become U+FFFD; unpaired surrogates become U+FFFD.
 WideString Utf8ToWide(std::string_view text);
 AnsiString WideToUtf8(std::u16string_view text);
+// Appends the UTF-8 form of one code point.
+void AppendUtf8(AnsiString& out, char32_t codePoint);

@@ -31,6 +31,7 @@
 #include "SysUtils.h"
 #include "VclTypes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -144,7 +145,7 @@ public:
 
     // Setting a font or colour of its own ends taking the parent's.
     TFont* Font() const { return FFont.get(); }
-    void SetFont(const TFont* font) { FFont->Assign(font); }
+    void SetFont(TFont* font) { FFont->Assign(font); }
     bool ParentFont() const { return FParentFont; }
     void SetParentFont(bool parent);
     TColor Color() const { return FColor; }
@@ -152,8 +153,13 @@ public:
     bool ParentColor() const { return FParentColor; }
     void SetParentColor(bool parent);
 
+    // The context menu. TPopupMenu is only declared here: the setter is a
+    // template so that the menu converts to its component where the menus
+    // unit is known (publish it as &TControl::SetPopupMenu<TPopupMenu>).
     TPopupMenu* PopupMenu() const { return FPopupMenu; }
-    virtual void SetPopupMenu(TPopupMenu* menu);
+    template <class M> void SetPopupMenu(M* menu) { AssignPopupMenu(menu, menu); }
+    void SetPopupMenu(std::nullptr_t) { AssignPopupMenu(nullptr, nullptr); }
+    void AssignPopupMenu(TPopupMenu* menu, TComponent* component);
 
     // Focus. SetFocus raises EInvalidOperation when the control cannot take it.
     virtual bool CanFocus() const;
@@ -168,6 +174,8 @@ public:
 
     virtual void Click();
     virtual void DblClick();
+    // The control is being freed: no more events reach it.
+    bool Destroying() const { return FDestroying; }
 
     // The control whose widget is widget or holds it; none when widget is no
     // control's.
@@ -222,27 +230,46 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
     void Loaded() override;
 
+public:
+    // A window description nests a control in the windowed control it is
+    // written in: that becomes its Parent.
+    void SetParentComponent(TComponent* parent) override;
+    TComponent* GetParentComponent() const override;
+
+protected:
     // Bounds set by the platform's layout, which keep the anchors' reference.
     void SetLayoutBounds(int left, int top, int width, int height);
-    bool WidgetUpdating() const { return FUpdatingWidget; }
     QWidget* ExistingWidget() const { return FWidget; }
+    // True while UpdateWidget runs for a widget just made.
+    bool WidgetUpdating() const { return FUpdatingWidget; }
+    // Whether a mouse release over the control is a click (a push button
+    // takes its clicks from its widget instead).
+    virtual bool ClicksOnRelease() const { return true; }
+    // The first step of every destructor of the chain: detaches the events.
+    void BeginDestroy();
 
 private:
     friend class TWinControl;
     friend class TControlEvents;
+    friend class TCustomForm;
 
     void ApplyBounds(int left, int top, int width, int height, bool fromLayout);
     void RecordAnchorOrigin();
     void AnchorTo(int parentWidth, int parentHeight);
     void ApplyToolTip();
-    bool EffectiveShowHint() const;
+    void ApplyFocusPolicy();
+    AnsiString EffectiveHint() const;
     void FontChangedEvent(TObject* sender);
     bool DispatchWidgetEvent(QWidget* watched, QEvent* event);
 
+    void WidgetDestroyed();
+
     QWidget* FWidget = nullptr;
     TControlEvents* FEvents = nullptr;
-    bool FUpdatingWidget = false;
     bool FCreatingWidget = false;
+    bool FUpdatingWidget = false;
+    bool FDestroying = false;
+    int FWidgetFocusPolicy = 0;
     TWinControl* FParent = nullptr;
     int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
     TAlign FAlign = alNone;
@@ -259,8 +286,9 @@ private:
     bool FParentFont = true;
     bool FSettingParentFont = false;
     TColor FColor = clBtnFace;
-    bool FParentColor = false;
+    bool FParentColor = true;
     TPopupMenu* FPopupMenu = nullptr;
+    TComponent* FPopupMenuComponent = nullptr;
     bool FMousePressed = false;
 };
 
@@ -287,9 +315,6 @@ public:
     // The windowed controls inside this one, in tab order, depth first.
     std::vector<TWinControl*> TabOrderList() const;
 
-    bool CanFocus() const override;
-    bool Focused() const override;
-
     // Lays out the child controls again: anchors, then Align in the order
     // top, bottom, left, right, client. DisableAlign/EnableAlign nest.
     void Realign();
@@ -310,11 +335,13 @@ public:
 protected:
     // The area the aligned children share: ClientRect less borders.
     virtual void AdjustClientRect(TRect& rect) const;
-    virtual void AlignControls(TRect& rect);
+    // Places the aligned children in rect; cause is the control whose change
+    // asked for it (it goes first among controls at the same position), or none.
+    virtual void AlignControls(TControl* cause, TRect& rect);
+    void RealignFor(TControl* cause);
     void Resized() override;
     void FontChanged() override;
     void ColorChanged() override;
-    void UpdateWidget() override;
     void Loaded() override;
     virtual void DoEnter() { OnEnter(this); }
     virtual void DoExit() { OnExit(this); }
@@ -330,6 +357,7 @@ private:
     std::vector<TControl*> FControls;
     std::vector<TWinControl*> FTabList;
     bool FTabStop = false;
+    int FWantedTabOrder = -1;  // asked for before the control had a parent
     int FAlignLevel = 0;
     bool FAligning = false;
 };
@@ -348,7 +376,6 @@ protected:
     virtual void Paint() {}
 
 private:
-    friend class TPaintWidget;
     void PaintWidget(QPainter& painter);
     std::unique_ptr<TCanvas> FCanvas;
 };
@@ -366,10 +393,10 @@ protected:
     virtual void Paint() {}
 
 private:
-    friend class TPaintWidget;
     void PaintWidget(QPainter& painter);
     std::unique_ptr<TCanvas> FCanvas;
 };
 
 // The control whose widget is widget or holds it (see TControl::FromWidget).
+// Named for the class library's lookup from a window handle.
 inline TControl* FindControl(const QWidget* widget) { return TControl::FromWidget(widget); }

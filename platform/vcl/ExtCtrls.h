@@ -49,7 +49,7 @@ public:
     ~TImage() override;
 
     TPicture* Picture() const { return FPicture.get(); }
-    void SetPicture(const TPicture* picture) { FPicture->Assign(picture); }
+    void SetPicture(TPicture* picture) { FPicture->Assign(picture); }
     // AutoSize fits the control to the picture whenever the picture changes.
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool value);
@@ -103,11 +103,13 @@ protected:
 
 private:
     bool Horizontal() const { return Align() == alLeft || Align() == alRight; }
-    int SpaceLeft(const TControl* control) const;
+    // The room the parent's aligned controls leave across the splitter's direction.
+    int SpaceLeft() const;
 
     bool FBeveled = false;
     int FMinSize = 30;
     TControl* FDragControl = nullptr;
     TPoint FDownPos;
     int FStartSize = 0;
+    int FMaxSize = 0;
 };

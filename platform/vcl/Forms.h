@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <vector>
 
 class QApplication;
@@ -38,12 +39,20 @@ class TCustomForm : public TWinControl {
     DECLARE_CLASS(TCustomForm, TWinControl)
 public:
     explicit TCustomForm(TComponent* AOwner);
-    // Runs OnDestroy, frees the owned components and the child controls,
-    // then the window.
+    // Frees the owned components and the child controls, then the window.
     ~TCustomForm() override;
+    // Freeing a form with delete (as its owner, Release and smart pointers
+    // do) first runs OnDestroy and stops the form's events, while the whole
+    // object still stands; then the destructors run. A form that is not
+    // allocated with new gets no OnDestroy.
+    void operator delete(TCustomForm* form, std::destroying_delete_t);
+    // Forms are allocated and freed as a pair of their own (the plain delete
+    // frees the memory of a form whose constructor failed).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory);
 
     // Show and Hide set Visible; a form starts hidden.
-    void SetVisible(bool visible) override;
+    //
     // Shows the form modally and returns its ModalResult once it is set.
     // Raises EInvalidOperation when the form is visible already.
     TModalResult ShowModal();
@@ -70,12 +79,16 @@ public:
     TPosition Position() const { return FPosition; }
     void SetPosition(TPosition position) { FPosition = position; }
     TIcon* Icon() const { return FIcon.get(); }
-    void SetIcon(const TIcon* icon) { FIcon->Assign(icon); }
+    void SetIcon(TIcon* icon) { FIcon->Assign(icon); }
 
-    // The main menu. The menus unit publishes and draws it: it hands the
-    // form its bar with SetMenuBarWidget.
+    // The main menu. The menus unit publishes it (as
+    // &TCustomForm::SetMenu<TMainMenu>, the template converting the menu to
+    // its component where it is known), and draws it: the form menu handler
+    // runs at every change and hands the form its bar with SetMenuBarWidget.
     TMainMenu* Menu() const { return FMenu; }
-    virtual void SetMenu(TMainMenu* menu);
+    template <class M> void SetMenu(M* menu) { AssignMenu(menu, menu); }
+    void SetMenu(std::nullptr_t) { AssignMenu(nullptr, nullptr); }
+    void AssignMenu(TMainMenu* menu, TComponent* component);
     // Places bar (owned by whoever made it) above the client area; its
     // height counts outside the client area, like the window's caption.
     void SetMenuBarWidget(QWidget* bar);
@@ -119,6 +132,15 @@ public:
     TCloseQueryEvent OnCloseQuery;
 
 protected:
+    // Builds the form from its window description: the one named, or by
+    // default the one of the form class's unit ("<Unit>.dfm", as a Qt resource
+    // ":/<Unit>.dfm" or a file), then runs OnCreate. A form class with a
+    // description calls it first thing in its constructor; the description
+    // binds to the class's published fields and methods, which a base
+    // class's constructor cannot see yet. Raises EReadError.
+    void ReadFormDescription(const AnsiString& resourceName = {});
+    virtual void DoCreate() { OnCreate(this); }
+
     QWidget* CreateWidget(QWidget* parent) override;
     void UpdateWidget() override;
     void PlaceWidget() override;
@@ -138,14 +160,20 @@ protected:
 private:
     friend class TApplicationEvents;
     friend class TApplication;
+    friend class TControl;
 
     void SetActive(bool active);
+    // The focus moved to control (inside the form), or the control goes away.
     void FocusMoved(TWinControl* control);
+    void ControlGone(TControl* control);
     void ApplyPosition();
     TRect NonClientMargins() const;
+    int MenuHeight() const;
     void LayoutWindow();
     void ShowWindow();
     void HideWindow();
+    void IconChanged(TObject* sender);
+    TWinControl* FocusedControl() const;
 
     TModalResult FModalResult = mrNone;
     QEventLoop* FModalLoop = nullptr;
@@ -155,12 +183,13 @@ private:
     TPosition FPosition = poDesigned;
     std::unique_ptr<TIcon> FIcon;
     TMainMenu* FMenu = nullptr;
+    TComponent* FMenuComponent = nullptr;
     QWidget* FMenuBar = nullptr;
     QWidget* FClient = nullptr;
     int FPixelsPerInch = 96;
     int FTextHeight = 13;
     bool FOldCreateOrder = false;
-    bool FClosing = false;
+    bool* FAlive = nullptr;  // cleared when the form is freed inside its own ShowModal
 };
 
 class TForm : public TCustomForm {
@@ -169,6 +198,17 @@ public:
     explicit TForm(TComponent* AOwner);
     ~TForm() override;
 };
+
+// Runs whenever a form's Menu changes (to none as well, also when the menu
+// is freed); the menus unit installs it to build or drop the form's bar.
+using TFormMenuHandler = void (*)(TCustomForm* form, TMainMenu* menu);
+void SetFormMenuHandler(TFormMenuHandler handler);
+
+// The height the class library gives a menu bar; SetMenuBarWidget sizes the bar to it.
+constexpr int MenuBarHeight = 19;
+
+// Every form that exists, oldest first.
+const std::vector<TCustomForm*>& AllForms();
 
 // The form that holds control, or none.
 TCustomForm* GetParentForm(const TControl* control);
@@ -228,6 +268,11 @@ public:
     // EAbort is silent.
     void HandleException(TObject* sender);
     void ShowException(const Exception& e);
+
+    // Frees the forms and the Qt application made by Initialize. Call it
+    // before the program's main returns (the destructor does it otherwise,
+    // which may be too late for Qt).
+    void Shutdown();
 
     TNotifyEvent OnHint;
     TIdleEvent OnIdle;

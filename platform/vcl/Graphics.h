@@ -88,12 +88,22 @@ TColor QColorToColor(const QColor& color);
 // (EConvertError for text that is neither).
 AnsiString ColorToString(TColor color);
 TColor StringToColor(std::string_view text);
+// The named colours only ("clNavy"); window descriptions name colours so.
+bool IdentToColor(std::string_view ident, int& color);
+bool ColorToIdent(int color, AnsiString& ident);
 
 // ---------------------------------------------------------------------------
 // Fonts, pens and brushes
 
 DECLARE_ENUM(TFontStyle, fsBold, fsItalic, fsUnderline, fsStrikeOut)
 DECLARE_SET(TFontStyles, TFontStyle)
+
+// The character set a font is asked for; kept, not used (text is UTF-8).
+DECLARE_INTEGER_TYPE(TFontCharset, std::int32_t)
+constexpr TFontCharset ANSI_CHARSET = TFontCharset(0);
+constexpr TFontCharset DEFAULT_CHARSET = TFontCharset(1);
+constexpr TFontCharset SYMBOL_CHARSET = TFontCharset(2);
+constexpr TFontCharset OEM_CHARSET = TFontCharset(255);
 
 class TFont : public TPersistent {
     DECLARE_CLASS(TFont, TPersistent)
@@ -116,6 +126,8 @@ public:
     void SetColor(TColor color);
     TFontStyles Style() const { return FStyle; }
     void SetStyle(TFontStyles style);
+    TFontCharset Charset() const { return FCharset; }
+    void SetCharset(TFontCharset charset);
 
     // The Qt font, with a family the system has: names it lacks ("MS Sans
     // Serif", "Tahoma") map to the default sans-serif family, fixed-pitch ones
@@ -135,6 +147,7 @@ private:
     int FHeight = -11;
     TColor FColor = clWindowText;
     TFontStyles FStyle;
+    TFontCharset FCharset = DEFAULT_CHARSET;
 };
 
 DECLARE_ENUM(TPenStyle, psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame)
@@ -227,7 +240,8 @@ public:
     int Width() const override { return FPixmap.width(); }
     int Height() const override { return FPixmap.height(); }
     void LoadFromFile(const AnsiString& fileName) override;
-    QPixmap ToPixmap() const override { return FPixmap; }
+    // With Transparent, the colour of the bottom-left pixel is see-through.
+    QPixmap ToPixmap() const override;
     const QPixmap& Pixmap() const { return FPixmap; }
     void SetPixmap(const QPixmap& pixmap);
     // A blank picture of that size, filled with white.

@@ -4,6 +4,9 @@
 #include "Controls.h"
 #include "Graphics.h"
 #include "NotifyEvent.h"
+#include "StringList.h"
+
+#include <memory>
 
 class QPlainTextEdit;
 
@@ -28,7 +31,8 @@ public:
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
     void UpdateWidget() override;
-    bool WidgetEvent(QWidget* watched, QEvent* event) override;
+    void TextChanged() override;
+    bool ClicksOnRelease() const override { return false; }
 
 private:
     bool FDefault = false;
@@ -84,13 +88,16 @@ private:
 DECLARE_ENUM(TScrollStyle, ssNone, ssHorizontal, ssVertical, ssBoth)
 
 // A multi-line text editor. The text the user types is taken over at once.
+// Lines and Text are two views of one text: changing either changes both.
 class TMemo : public TWinControl {
     DECLARE_CLASS(TMemo, TWinControl)
 public:
     explicit TMemo(TComponent* AOwner);
     ~TMemo() override;
 
-    // The whole text, lines separated by line breaks.
+    TStrings* Lines() const { return FLines.get(); }
+    void SetLines(TStrings* lines) { FLines->Assign(lines); }
+    // The whole text, lines separated by line breaks (no break after the last).
     const AnsiString& Text() const { return GetText(); }
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool value);
@@ -101,7 +108,7 @@ public:
     bool WantReturns() const { return FWantReturns; }
     void SetWantReturns(bool value) { FWantReturns = value; }
     bool WantTabs() const { return FWantTabs; }
-    void SetWantTabs(bool value) { FWantTabs = value; }
+    void SetWantTabs(bool value);
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment value);
 
@@ -113,11 +120,15 @@ protected:
     QWidget* CreateWidget(QWidget* parent) override;
     void UpdateWidget() override;
     void TextChanged() override;
+    void ColorChanged() override;
 
 private:
     QPlainTextEdit* Editor() const;
     void EditorChanged();
+    void LinesChanged(TObject* sender);
 
+    std::unique_ptr<TStringList> FLines;
+    bool FSyncing = false;
     bool FReadOnly = false;
     TScrollStyle FScrollBars = ssNone;
     bool FWordWrap = true;

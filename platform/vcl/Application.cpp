@@ -1,0 +1,206 @@
+#include "Forms.h"
+
+#include "ApplicationEvents.h"
+#include "ClassBuilder.h"
+#include "Guard.h"
+#include "Prompts.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <exception>
+
+IMPLEMENT_CLASS(TApplication, Forms)
+{
+    p.Property("Hint", &TApplication::Hint, &TApplication::SetHint);
+    p.Property("ShowHint", &TApplication::ShowHint, &TApplication::SetShowHint).Default(1);
+    p.Property("Title", &TApplication::Title, &TApplication::SetTitle);
+    p.Property("OnException", &TApplication::OnException);
+    p.Property("OnHint", &TApplication::OnHint);
+    p.Property("OnIdle", &TApplication::OnIdle);
+}
+
+namespace {
+
+TApplication TheApplication(nullptr);
+
+// What the guard shows for a failure that is not an Exception.
+constexpr const char* UnexpectedFailureText = "An unexpected error occurred.";
+
+void ShowErrorBox(const AnsiString& text)
+{
+    TPromptRequest request;
+    request.Kind = TPromptKind::Exception;
+    request.Text = text;
+    request.DlgType = mtError;
+    PromptSink().Answer(request);
+}
+
+} // namespace
+
+TApplication* Application = &TheApplication;
+
+void HandleGuardedException(TObject* sender) noexcept
+{
+    try {
+        Application->HandleException(sender);
+    } catch (...) {
+        // Showing the failure failed as well; nothing is left to tell but the console.
+        std::fputs("An exception escaped while another one was being shown\n", stderr);
+    }
+}
+
+TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {}
+
+TApplication::~TApplication() { Shutdown(); }
+
+void TApplication::Initialize()
+{
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "ide5";
+        static char* argv[] = {name, nullptr};
+        FQtApp = std::make_unique<QApplication>(argc, argv);
+    }
+    EnsureEvents();
+}
+
+void TApplication::EnsureEvents()
+{
+    if (!FEvents && qobject_cast<QApplication*>(QCoreApplication::instance()))
+        FEvents = std::make_unique<TApplicationEvents>(this);
+}
+
+void TApplication::Shutdown()
+{
+    DestroyComponents();
+    FMainForm = nullptr;
+    FEvents.reset();
+    FQtApp.reset();
+}
+
+void TApplication::Run()
+{
+    Initialize();
+    if (FTerminated) return;
+    if (FMainForm) FMainForm->Show();
+    if (!FTerminated) QApplication::exec();
+    FTerminated = true;
+}
+
+void TApplication::Terminate()
+{
+    FTerminated = true;
+    if (QCoreApplication::instance()) QCoreApplication::exit(0);
+}
+
+void TApplication::ProcessMessages()
+{
+    Initialize();
+    QCoreApplication::processEvents();
+}
+
+void TApplication::DoIdle()
+{
+    if (FInIdle) return;
+    FInIdle = true;
+    struct TReset {
+        bool& Flag;
+        ~TReset() { Flag = false; }
+    } reset{FInIdle};
+    bool done = true;
+    Guarded([&] { OnIdle(this, done); }, this);
+    // A hook may add or remove hooks; each runs from its own copy.
+    for (std::size_t i = 0; i < FIdleHooks.size(); ++i) {
+        const std::function<void()> hook = FIdleHooks[i].Hook;
+        Guarded(hook, this);
+    }
+}
+
+void TApplication::CreateForm(TClass formClass, void* reference)
+{
+    TObject* object = formClass->Create(this);
+    auto* form = dynamic_cast<TCustomForm*>(object);
+    if (!form) {
+        delete object;
+        throw EInvalidCast(formClass->ClassName() + " is not a form class");
+    }
+    if (reference) *static_cast<TCustomForm**>(reference) = form;
+    FormCreated(form);
+}
+
+void TApplication::FormCreated(TCustomForm* form)
+{
+    if (!FMainForm) FMainForm = form;
+}
+
+TCustomForm* TApplication::ActiveForm() const
+{
+    if (!qApp) return nullptr;
+    return GetParentForm(TControl::FromWidget(QApplication::activeWindow()));
+}
+
+void TApplication::SetTitle(const AnsiString& title)
+{
+    FTitle = title;
+    if (QCoreApplication::instance()) QCoreApplication::setApplicationName(QString::fromStdString(title));
+}
+
+void TApplication::SetHint(const AnsiString& hint)
+{
+    if (hint == FHint) return;
+    FHint = hint;
+    OnHint(this);
+    for (std::size_t i = 0; i < FHintListeners.size(); ++i) {
+        const auto listener = FHintListeners[i].Listener;
+        listener(FHint);
+    }
+}
+
+void TApplication::SetShowHint(bool show) { FShowHint = show; }
+
+void TApplication::AddIdleHook(const void* key, std::function<void()> hook)
+{
+    FIdleHooks.push_back({key, std::move(hook)});
+}
+
+void TApplication::RemoveIdleHook(const void* key)
+{
+    std::erase_if(FIdleHooks, [key](const TIdleHook& h) { return h.Key == key; });
+}
+
+void TApplication::AddHintListener(const void* key, std::function<void(const AnsiString&)> listener)
+{
+    FHintListeners.push_back({key, std::move(listener)});
+}
+
+void TApplication::RemoveHintListener(const void* key)
+{
+    std::erase_if(FHintListeners, [key](const THintListener& l) { return l.Key == key; });
+}
+
+void TApplication::HandleException(TObject* sender)
+{
+    try {
+        throw;
+    } catch (const EAbort&) {
+    } catch (Exception& e) {
+        if (OnException)
+            OnException(sender, &e);
+        else
+            ShowException(e);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Unexpected failure: %s\n", e.what());
+        ShowErrorBox(UnexpectedFailureText);
+    } catch (...) {
+        ShowErrorBox(UnexpectedFailureText);
+    }
+}
+
+void TApplication::ShowException(const Exception& e) { ShowErrorBox(e.Message()); }
+
+void TApplication::Notification(TComponent* component, TOperation operation)
+{
+    inherited::Notification(component, operation);
+    if (operation == opRemove && component == FMainForm) FMainForm = nullptr;
+}

@@ -1,0 +1,66 @@
+#include "ApplicationEvents.h"
+
+#include "Forms.h"
+#include "Guard.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QKeyEvent>
+
+TApplicationEvents::TApplicationEvents(TApplication* application) : FApplication(application)
+{
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { Guarded([&] { FocusChanged(now); }); });
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
+                [this] { Guarded([&] { FApplication->DoIdle(); }); });
+}
+
+bool TApplicationEvents::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto type = event->type();
+    if ((type != QEvent::KeyPress && type != QEvent::ShortcutOverride) || !watched->isWidgetType()) return false;
+    auto* target = static_cast<QWidget*>(watched);
+    // Qt hands an unused key on to the parents; only its first receiver counts.
+    if (event == FLastKey && FLastTarget && target->isAncestorOf(FLastTarget)) return false;
+    FLastKey = event;
+    FLastTarget = target;
+    bool used = false;
+    Guarded([&] { used = KeyEvent(target, static_cast<QKeyEvent*>(event)); });
+    return used;
+}
+
+// The key path: the form of the focused control sees a key before the
+// control does. Qt first offers a key as a shortcut override; when the form
+// takes it then, the key press that follows is swallowed.
+bool TApplicationEvents::KeyEvent(QWidget* target, QKeyEvent* event)
+{
+    const int modifiers = event->modifiers().toInt();
+    if (event->type() == QEvent::KeyPress && FOffered.Valid && FOffered.Key == event->key() &&
+        FOffered.Modifiers == modifiers) {
+        const bool used = FOffered.Used;
+        FOffered = {};
+        return used;
+    }
+    FOffered = {};
+    const TShortCut key = ShortCutFromKeyEvent(*event);
+    if (!key) return false;
+    TCustomForm* form = GetParentForm(TControl::FromWidget(target));
+    if (!form || form->Destroying()) return false;
+    const bool used = form->PreviewKey(key);
+    if (event->type() == QEvent::ShortcutOverride) {
+        FOffered = {true, event->key(), modifiers, used};
+        if (used) event->accept();
+    }
+    return used;
+}
+
+void TApplicationEvents::FocusChanged(QWidget* now)
+{
+    TControl* control = TControl::FromWidget(now);
+    while (control && !dynamic_cast<TWinControl*>(control)) control = control->Parent();
+    TCustomForm* form = GetParentForm(control);
+    if (!form || form->Destroying() || control == form) return;
+    form->FocusMoved(static_cast<TWinControl*>(control));
+}

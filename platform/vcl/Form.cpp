@@ -1,0 +1,571 @@
+#include "Forms.h"
+
+#include "ClassBuilder.h"
+#include "ControlEvents.h"
+#include "Guard.h"
+#include "Reader.h"
+#include "StdCtrls.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMoveEvent>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QWidget>
+
+IMPLEMENT_CLASS(TCustomForm, Forms) {}
+
+IMPLEMENT_CLASS(TForm, Forms)
+{
+    p.Property("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl);
+    p.Property("BorderStyle", &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle).Default(bsSizeable);
+    p.Property("Caption", &TControl::Caption, &TControl::SetCaption);
+    p.Property("ClientHeight", &TCustomForm::ClientHeight, &TCustomForm::SetClientHeight).Stored(false);
+    p.Property("ClientWidth", &TCustomForm::ClientWidth, &TCustomForm::SetClientWidth).Stored(false);
+    p.Property("Icon", &TCustomForm::Icon, &TCustomForm::SetIcon);
+    p.Property("OldCreateOrder", &TCustomForm::OldCreateOrder, &TCustomForm::SetOldCreateOrder);
+    p.Property("PixelsPerInch", &TCustomForm::PixelsPerInch, &TCustomForm::SetPixelsPerInch);
+    p.Property("Position", &TCustomForm::Position, &TCustomForm::SetPosition).Default(poDesigned);
+    p.Property("TextHeight", &TCustomForm::TextHeight, &TCustomForm::SetTextHeight);
+    p.Property("OnActivate", &TCustomForm::OnActivate);
+    p.Property("OnClose", &TCustomForm::OnClose);
+    p.Property("OnCloseQuery", &TCustomForm::OnCloseQuery);
+    p.Property("OnCreate", &TCustomForm::OnCreate);
+    p.Property("OnDeactivate", &TCustomForm::OnDeactivate);
+    p.Property("OnDestroy", &TCustomForm::OnDestroy);
+    p.Property("OnHide", &TCustomForm::OnHide);
+    p.Property("OnShow", &TCustomForm::OnShow);
+}
+
+namespace {
+
+TFormMenuHandler FormMenuHandler = nullptr;
+
+std::vector<TCustomForm*>& FormList()
+{
+    static std::vector<TCustomForm*> forms;
+    return forms;
+}
+
+// Finds the first button inside control that satisfies pred and can be pressed.
+template <class P> TButton* FindButton(const TWinControl* control, P pred)
+{
+    for (int i = 0; i < control->ControlCount(); ++i) {
+        TControl* c = control->Controls(i);
+        if (!c->Visible() || !c->Enabled()) continue;
+        if (auto* b = dynamic_cast<TButton*>(c); b && pred(b)) return b;
+        if (auto* w = dynamic_cast<TWinControl*>(c))
+            if (TButton* b = FindButton(w, pred)) return b;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void SetFormMenuHandler(TFormMenuHandler handler) { FormMenuHandler = handler; }
+
+const std::vector<TCustomForm*>& AllForms() { return FormList(); }
+
+TCustomForm* GetParentForm(const TControl* control)
+{
+    while (control && control->Parent()) control = control->Parent();
+    return const_cast<TCustomForm*>(dynamic_cast<const TCustomForm*>(control));
+}
+
+TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner), FIcon(std::make_unique<TIcon>())
+{
+    FVisible = false;
+    FParentColor = false;
+    FIcon->OnChange = MakeClosure<&TCustomForm::IconChanged>(this);
+    SetBounds(0, 0, 320, 240);
+    FormList().push_back(this);
+}
+
+void TCustomForm::ReadFormDescription(const AnsiString& resourceName)
+{
+    const AnsiString name = resourceName.empty() ? GetTypeData(ClassInfo())->UnitName + ".dfm" : resourceName;
+    ReadComponentResource(this, name);
+    DoCreate();
+}
+
+void TCustomForm::operator delete(TCustomForm* form, std::destroying_delete_t)
+{
+    try {
+        form->OnDestroy(form);
+    } catch (...) {
+        HandleGuardedException(form);
+    }
+    form->BeginDestroy();
+    form->~TCustomForm();  // the destructor of the form's own class
+    ::operator delete(form);
+}
+
+void* TCustomForm::operator new(std::size_t size) { return ::operator new(size); }
+
+void TCustomForm::operator delete(void* memory) { ::operator delete(memory); }
+
+TCustomForm::~TCustomForm()
+{
+    if (FAlive) *FAlive = false;
+    if (FModalLoop) FModalLoop->exit();
+    std::erase(FormList(), this);
+    BeginDestroy();
+    if (FMenuComponent) FMenuComponent->RemoveFreeNotification(this);
+    if (QWidget* w = ExistingWidget()) w->hide();
+    DestroyComponents();
+}
+
+// ---------------------------------------------------------------------------
+// The window
+
+TRect TCustomForm::NonClientMargins() const
+{
+    // The class library's frame: border on every side, the caption on top.
+    constexpr int caption = 19, toolCaption = 15;
+    switch (FBorderStyle) {
+    case bsNone: return {0, 0, 0, 0};
+    case bsSingle:
+    case bsDialog: return {3, 3 + caption, 3, 3};
+    case bsToolWindow: return {3, 3 + toolCaption, 3, 3};
+    case bsSizeToolWin: return {4, 4 + toolCaption, 4, 4};
+    default: return {4, 4 + caption, 4, 4};
+    }
+}
+
+int TCustomForm::MenuHeight() const { return FMenuBar ? MenuBarHeight : 0; }
+
+int TCustomForm::ClientWidth() const
+{
+    const TRect m = NonClientMargins();
+    return std::max(0, Width() - m.Left - m.Right);
+}
+
+int TCustomForm::ClientHeight() const
+{
+    const TRect m = NonClientMargins();
+    return std::max(0, Height() - m.Top - m.Bottom - MenuHeight());
+}
+
+void TCustomForm::SetClientWidth(int value)
+{
+    const TRect m = NonClientMargins();
+    SetWidth(value + m.Left + m.Right);
+}
+
+void TCustomForm::SetClientHeight(int value)
+{
+    const TRect m = NonClientMargins();
+    SetHeight(value + m.Top + m.Bottom + MenuHeight());
+}
+
+void TCustomForm::SetBorderStyle(TFormBorderStyle style)
+{
+    if (style == FBorderStyle) return;
+    // The client area keeps its size; the frame around it changes.
+    const int cw = ClientWidth(), ch = ClientHeight();
+    FBorderStyle = style;
+    SetClientWidth(cw);
+    SetClientHeight(ch);
+    if (QWidget* w = ExistingWidget()) {
+        const bool shown = w->isVisible();
+        Qt::WindowFlags flags = Qt::Window;
+        if (style == bsDialog) flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        if (style == bsToolWindow || style == bsSizeToolWin) flags = Qt::Tool;
+        if (style == bsNone) flags = Qt::Window | Qt::FramelessWindowHint;
+        if (!Parent()) w->setWindowFlags(flags);
+        PlaceWidget();
+        if (shown) w->show();
+    }
+}
+
+QWidget* TCustomForm::CreateWidget(QWidget* parent)
+{
+    auto* window = new TPlainWidget(parent, parent ? Qt::Widget : Qt::Window);
+    if (!parent) {
+        if (FBorderStyle == bsDialog) window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        if (FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin) window->setWindowFlags(Qt::Tool);
+        if (FBorderStyle == bsNone) window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    }
+    window->setAutoFillBackground(true);
+    FClient = new TPlainWidget(window);
+    return window;
+}
+
+QWidget* TCustomForm::ClientWidget()
+{
+    Widget();
+    return FClient;
+}
+
+void TCustomForm::UpdateWidget()
+{
+    inherited::UpdateWidget();
+    HookWidgetEvents(FClient);
+    IconChanged(nullptr);
+    LayoutWindow();
+}
+
+void TCustomForm::TextChanged()
+{
+    if (QWidget* w = ExistingWidget()) w->setWindowTitle(QString::fromStdString(Caption()));
+}
+
+void TCustomForm::IconChanged(TObject*)
+{
+    if (QWidget* w = ExistingWidget()) w->setWindowIcon(FIcon->Empty() ? QIcon() : FIcon->Icon());
+}
+
+void TCustomForm::PlaceWidget()
+{
+    QWidget* w = ExistingWidget();
+    if (!w) return;
+    if (Parent()) {
+        w->setGeometry(Left(), Top(), Width(), Height());
+    } else {
+        const QSize size(ClientWidth(), ClientHeight() + MenuHeight());
+        w->move(Left(), Top());
+        if (FBorderStyle == bsSizeable || FBorderStyle == bsSizeToolWin) {
+            w->setMinimumSize(0, 0);
+            w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            w->resize(size);
+        } else {
+            w->setFixedSize(size);
+        }
+    }
+    LayoutWindow();
+}
+
+void TCustomForm::LayoutWindow()
+{
+    if (FMenuBar) FMenuBar->setGeometry(0, 0, ClientWidth(), MenuBarHeight);
+    if (FClient) FClient->setGeometry(0, MenuHeight(), ClientWidth(), ClientHeight());
+}
+
+void TCustomForm::SetMenuBarWidget(QWidget* bar)
+{
+    if (bar == FMenuBar) return;
+    if (FMenuBar) FMenuBar->hide();
+    FMenuBar = bar;
+    if (bar) {
+        bar->setParent(Widget());
+        QObject::connect(bar, &QObject::destroyed, Widget(), [this, bar] {
+            if (FMenuBar == bar) {
+                FMenuBar = nullptr;
+                if (!Destroying()) Guarded([this] {
+                        LayoutWindow();
+                        Realign();
+                    });
+            }
+        });
+        bar->show();
+    }
+    // The window keeps its size; the client area gives the bar its room.
+    LayoutWindow();
+    Realign();
+}
+
+void TCustomForm::AssignMenu(TMainMenu* menu, TComponent* component)
+{
+    if (component == FMenuComponent) return;
+    if (FMenuComponent) FMenuComponent->RemoveFreeNotification(this);
+    FMenu = menu;
+    FMenuComponent = component;
+    if (component) component->FreeNotification(this);
+    if (FormMenuHandler) FormMenuHandler(this, menu);
+}
+
+void TCustomForm::Notification(TComponent* component, TOperation operation)
+{
+    inherited::Notification(component, operation);
+    if (operation != opRemove || !component) return;
+    if (component == FMenuComponent) {
+        FMenu = nullptr;
+        FMenuComponent = nullptr;
+        if (FormMenuHandler && !Destroying()) FormMenuHandler(this, nullptr);
+    }
+}
+
+bool TCustomForm::WidgetEvent(QWidget* watched, QEvent* event)
+{
+    QWidget* window = ExistingWidget();
+    if (watched == window && !Parent()) {
+        switch (event->type()) {
+        case QEvent::Close:
+            event->ignore();
+            Close();
+            return true;
+        case QEvent::Resize: {
+            // The window system resized the window: take its size.
+            const QSize size = static_cast<QResizeEvent*>(event)->size();
+            const TRect m = NonClientMargins();
+            const int width = size.width() + m.Left + m.Right;
+            const int height = size.height() + m.Top + m.Bottom;
+            if (window->isVisible() && (width != Width() || height != Height()))
+                SetBounds(Left(), Top(), width, height);
+            LayoutWindow();
+            return false;
+        }
+        case QEvent::Move:
+            if (window->isVisible() && (window->x() != Left() || window->y() != Top())) {
+                FLeft = window->x();
+                FTop = window->y();
+            }
+            return false;
+        case QEvent::WindowActivate: SetActive(true); return false;
+        case QEvent::WindowDeactivate: SetActive(false); return false;
+        default: break;
+        }
+    }
+    return inherited::WidgetEvent(watched, event);
+}
+
+QImage TCustomForm::Grab() { return Widget()->grab().toImage(); }
+
+bool TCustomForm::SaveImage(const AnsiString& fileName) { return Grab().save(QString::fromStdString(fileName), "PNG"); }
+
+// ---------------------------------------------------------------------------
+// Showing and closing
+
+void TCustomForm::VisibleChanged()
+{
+    if (Parent()) {
+        inherited::VisibleChanged();
+        return;
+    }
+    if (Visible())
+        ShowWindow();
+    else
+        HideWindow();
+}
+
+void TCustomForm::ApplyPosition()
+{
+    auto centreOn = [this](const QRect& area) {
+        SetBounds(area.x() + (area.width() - Width()) / 2, area.y() + (area.height() - Height()) / 2, Width(), Height());
+    };
+    auto screenArea = [] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    };
+    switch (FPosition) {
+    case poScreenCenter:
+    case poDesktopCenter: centreOn(screenArea()); break;
+    case poMainFormCenter:
+    case poOwnerFormCenter: {
+        TCustomForm* over = FPosition == poOwnerFormCenter ? dynamic_cast<TCustomForm*>(Owner()) : nullptr;
+        if (!over) over = Application->MainForm();
+        if (over && over != this && over->Visible())
+            centreOn(QRect(over->Left(), over->Top(), over->Width(), over->Height()));
+        else
+            centreOn(screenArea());
+        break;
+    }
+    default: break;
+    }
+}
+
+void TCustomForm::ShowWindow()
+{
+    QWidget* w = Widget();
+    try {
+        DoShow();
+    } catch (...) {
+        FVisible = false;
+        throw;
+    }
+    ApplyPosition();
+    PlaceWidget();
+    UpdateTabChain();
+    w->show();
+    w->activateWindow();
+    TWinControl* target = FActiveControl;
+    if (!target || !target->CanFocus()) {
+        target = nullptr;
+        for (TWinControl* c : TabOrderList())
+            if (c->TabStop() && c->CanFocus()) {
+                target = c;
+                break;
+            }
+    }
+    if (target) {
+        FActiveControl = nullptr;  // chosen while hidden: it enters now
+        FocusMoved(target);
+        target->Widget()->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+void TCustomForm::HideWindow()
+{
+    QWidget* w = ExistingWidget();
+    if (!w || !w->isVisible()) return;
+    DoHide();
+    w->hide();
+}
+
+TModalResult TCustomForm::ShowModal()
+{
+    if (Visible() || Modal()) throw EInvalidOperation("Cannot make a visible window modal");
+    QWidget* previous = QApplication::activeWindow();
+    QWidget* window = Widget();
+    window->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    bool alive = true;
+    FAlive = &alive;
+    FModalLoop = &loop;
+    FModalResult = mrNone;
+    struct TModalEnd {
+        TCustomForm* Form;
+        bool& Alive;
+        ~TModalEnd()
+        {
+            if (!Alive) return;
+            Form->FModalLoop = nullptr;
+            Form->FAlive = nullptr;
+        }
+    } end{this, alive};
+
+    Show();
+    TCloseAction action = caHide;
+    for (;;) {
+        if (FModalResult == mrNone && !Application->Terminated()) loop.exec(QEventLoop::DialogExec);
+        if (!alive) return mrCancel;
+        if (FModalResult == mrNone) FModalResult = mrCancel;  // the application is ending
+        action = caHide;
+        if (!CloseQuery())
+            action = caNone;
+        else
+            DoClose(action);
+        if (!alive) return mrCancel;
+        if (action != caNone || Application->Terminated()) break;
+        FModalResult = mrNone;
+    }
+    const TModalResult result = FModalResult;
+    FModalLoop = nullptr;
+    Hide();
+    window->setWindowModality(Qt::NonModal);
+    // The window that was active before gets the focus back (and its OnActivate).
+    if (previous && previous != window) previous->activateWindow();
+    if (action == caFree) Release();
+    return result;
+}
+
+void TCustomForm::SetModalResult(TModalResult result)
+{
+    FModalResult = result;
+    if (FModalLoop && result != mrNone) FModalLoop->exit();
+}
+
+bool TCustomForm::CloseQuery()
+{
+    bool canClose = true;
+    OnCloseQuery(this, canClose);
+    return canClose;
+}
+
+void TCustomForm::DoClose(TCloseAction& action) { OnClose(this, action); }
+
+void TCustomForm::Close()
+{
+    if (Modal()) {
+        // The modal loop asks OnCloseQuery and OnClose once it ends.
+        if (FModalResult == mrNone) SetModalResult(mrCancel);
+        return;
+    }
+    if (!CloseQuery()) return;
+    TCloseAction action = caHide;
+    DoClose(action);
+    if (action == caNone) return;
+    Hide();
+    if (this == Application->MainForm()) Application->Terminate();
+    if (action == caFree) Release();
+}
+
+void TCustomForm::Release()
+{
+    QMetaObject::invokeMethod(
+        Widget(), [this] { Guarded([this] { delete this; }); }, Qt::QueuedConnection);
+}
+
+// ---------------------------------------------------------------------------
+// Activation, focus and keys
+
+void TCustomForm::SetActive(bool active)
+{
+    if (active == FActive) return;
+    FActive = active;
+    if (active)
+        Activate();
+    else
+        Deactivate();
+}
+
+void TCustomForm::Activate() { OnActivate(this); }
+
+void TCustomForm::Deactivate() { OnDeactivate(this); }
+
+void TCustomForm::SetActiveControl(TWinControl* control)
+{
+    if (control == FActiveControl) return;
+    if (control && (control == this || !ContainsControl(control)))
+        throw EInvalidOperation("Invalid ActiveControl: the control is not inside the form");
+    if (!Visible()) {
+        FActiveControl = control;  // it takes the focus when the form shows
+        return;
+    }
+    if (control && !control->CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+    FocusMoved(control);
+    if (control) control->Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void TCustomForm::FocusMoved(TWinControl* control)
+{
+    if (control == FActiveControl) return;
+    TWinControl* old = FActiveControl;
+    FActiveControl = control;
+    if (old) old->DoExit();
+    if (control && control == FActiveControl) control->DoEnter();
+}
+
+void TCustomForm::ControlGone(TControl* control)
+{
+    if (control == FActiveControl) FActiveControl = nullptr;
+}
+
+TWinControl* TCustomForm::FocusedControl() const
+{
+    if (auto* c = dynamic_cast<TWinControl*>(TControl::FromWidget(QApplication::focusWidget())))
+        if (GetParentForm(c) == this && c != this) return c;
+    return FActiveControl;
+}
+
+bool TCustomForm::IsShortCut(TShortCut) { return false; }
+
+bool TCustomForm::PreviewKey(TShortCut key)
+{
+    if (IsShortCut(key)) return true;
+    const std::uint16_t vk = ShortCutKey(key);
+    if ((vk != VK_ESCAPE && vk != VK_RETURN) || (key & (scCtrl | scAlt))) return false;
+    if (const TWinControl* focused = FocusedControl(); focused && focused->WantsKey(key)) return false;
+    return DialogKey(key);
+}
+
+bool TCustomForm::DialogKey(TShortCut key)
+{
+    const std::uint16_t vk = ShortCutKey(key);
+    TButton* button = nullptr;
+    if (vk == VK_ESCAPE) {
+        button = FindButton(this, [](const TButton* b) { return b->Cancel(); });
+    } else if (vk == VK_RETURN) {
+        button = dynamic_cast<TButton*>(FocusedControl());
+        if (!button || !button->Visible() || !button->Enabled())
+            button = FindButton(this, [](const TButton* b) { return b->Default(); });
+    }
+    if (!button) return false;
+    button->Click();
+    return true;
+}
+
+TForm::TForm(TComponent* AOwner) : TCustomForm(AOwner) {}
+
+TForm::~TForm() = default;

@@ -1,0 +1,147 @@
+#include "StdCtrls.h"
+
+#include "ClassBuilder.h"
+#include "Guard.h"
+
+#include <QPlainTextEdit>
+
+IMPLEMENT_CLASS(TMemo, StdCtrls)
+{
+    p.Property("Alignment", &TMemo::Alignment, &TMemo::SetAlignment).Default(taLeftJustify);
+    p.Property("Lines", &TMemo::Lines, &TMemo::SetLines);
+    p.Property("ReadOnly", &TMemo::ReadOnly, &TMemo::SetReadOnly).Default(0);
+    p.Property("ScrollBars", &TMemo::ScrollBars, &TMemo::SetScrollBars).Default(ssNone);
+    p.Property("WantReturns", &TMemo::WantReturns, &TMemo::SetWantReturns).Default(1);
+    p.Property("WantTabs", &TMemo::WantTabs, &TMemo::SetWantTabs).Default(0);
+    p.Property("WordWrap", &TMemo::WordWrap, &TMemo::SetWordWrap).Default(1);
+    p.Property("OnChange", &TMemo::OnChange);
+}
+
+TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner), FLines(std::make_unique<TStringList>())
+{
+    FLines->OnChange = MakeClosure<&TMemo::LinesChanged>(this);
+    SetBounds(0, 0, 185, 89);
+    SetTabStop(true);
+    SetColor(clWindow);
+}
+
+TMemo::~TMemo() { BeginDestroy(); }
+
+QPlainTextEdit* TMemo::Editor() const { return static_cast<QPlainTextEdit*>(ExistingWidget()); }
+
+QWidget* TMemo::CreateWidget(QWidget* parent)
+{
+    auto* editor = new QPlainTextEdit(parent);
+    QObject::connect(editor, &QPlainTextEdit::textChanged, editor, [this] {
+        if (!Destroying()) Guarded([this] { EditorChanged(); }, this);
+    });
+    return editor;
+}
+
+void TMemo::UpdateWidget()
+{
+    inherited::UpdateWidget();
+    HookWidgetEvents(Editor()->viewport());
+    SetReadOnly(FReadOnly);
+    SetScrollBars(FScrollBars);
+    SetWordWrap(FWordWrap);
+    SetWantTabs(FWantTabs);
+}
+
+// The lines, joined without a break after the last.
+void TMemo::LinesChanged(TObject*)
+{
+    if (FSyncing) return;
+    AnsiString text;
+    for (int i = 0; i < FLines->Count(); ++i) {
+        if (i) text += '\n';
+        text += FLines->Get(i);
+    }
+    FSyncing = true;
+    struct TReset {
+        bool& Flag;
+        ~TReset() { Flag = false; }
+    } reset{FSyncing};
+    SetText(text);
+}
+
+// Text set by the program goes to the editor; text typed there comes back
+// through EditorChanged. Either way the lines follow, then OnChange.
+void TMemo::TextChanged()
+{
+    if (!FSyncing) {
+        FSyncing = true;
+        FLines->SetText(Text());
+        FSyncing = false;
+    }
+    if (QPlainTextEdit* editor = Editor(); editor && !FPushing) {
+        const QString text = QString::fromStdString(Text());
+        if (editor->toPlainText() != text) {
+            FPushing = true;
+            editor->setPlainText(text);
+            FPushing = false;
+        }
+    }
+    if (!WidgetUpdating()) OnChange(this);
+}
+
+void TMemo::EditorChanged()
+{
+    if (FPushing) return;
+    FPushing = true;
+    struct TReset {
+        bool& Flag;
+        ~TReset() { Flag = false; }
+    } reset{FPushing};
+    SetText(Editor()->toPlainText().toStdString());
+}
+
+void TMemo::ColorChanged()
+{
+    inherited::ColorChanged();
+    if (QPlainTextEdit* editor = Editor()) {
+        QPalette pal = editor->palette();
+        const QColor color = ColorToQColor(Color());
+        if (color.isValid()) pal.setColor(QPalette::Base, color);
+        editor->setPalette(pal);
+    }
+}
+
+void TMemo::SetReadOnly(bool value)
+{
+    FReadOnly = value;
+    if (QPlainTextEdit* editor = Editor()) editor->setReadOnly(value);
+}
+
+void TMemo::SetScrollBars(TScrollStyle value)
+{
+    FScrollBars = value;
+    if (QPlainTextEdit* editor = Editor()) {
+        const bool h = value == ssHorizontal || value == ssBoth, v = value == ssVertical || value == ssBoth;
+        editor->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        editor->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        // A horizontal scroll bar means long lines are not wrapped.
+        editor->setLineWrapMode(FWordWrap && !h ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    }
+}
+
+void TMemo::SetWordWrap(bool value)
+{
+    FWordWrap = value;
+    SetScrollBars(FScrollBars);
+}
+
+void TMemo::SetWantTabs(bool value)
+{
+    FWantTabs = value;
+    if (QPlainTextEdit* editor = Editor()) editor->setTabChangesFocus(!value);
+}
+
+void TMemo::SetAlignment(TAlignment value) { FAlignment = value; }
+
+bool TMemo::WantsKey(TShortCut key) const
+{
+    if (key == TShortCut(VK_RETURN)) return FWantReturns;
+    if (key == TShortCut(VK_TAB)) return FWantTabs;
+    return false;
+}
