@@ -1,0 +1,243 @@
+#include "ActnList.h"
+
+#include "ClassBuilder.h"
+#include "Forms.h"
+#include "ImgList.h"
+
+#include <algorithm>
+
+IMPLEMENT_CLASS(TBasicAction, ActnList) {}
+
+IMPLEMENT_CLASS(TContainedAction, ActnList) {}
+
+IMPLEMENT_CLASS(TCustomAction, ActnList) {}
+
+IMPLEMENT_CLASS(TAction, ActnList)
+{
+    p.Property("Caption", &TCustomAction::Caption, &TCustomAction::SetCaption);
+    p.Property("Category", &TContainedAction::Category, &TContainedAction::SetCategory);
+    p.Property("Checked", &TCustomAction::Checked, &TCustomAction::SetChecked).Default(0);
+    p.Property("Enabled", &TCustomAction::Enabled, &TCustomAction::SetEnabled).Default(1);
+    p.Property("Hint", &TCustomAction::Hint, &TCustomAction::SetHint);
+    p.Property("ImageIndex", &TCustomAction::ImageIndex, &TCustomAction::SetImageIndex).Default(-1);
+    p.Property("ShortCut", &TCustomAction::ShortCut, &TCustomAction::SetShortCut).Default(0);
+    p.Property("Visible", &TCustomAction::Visible, &TCustomAction::SetVisible).Default(1);
+    p.Property("OnExecute", &TBasicAction::OnExecute);
+    p.Property("OnUpdate", &TBasicAction::OnUpdate);
+}
+
+IMPLEMENT_CLASS(TCustomActionList, ActnList) {}
+
+IMPLEMENT_CLASS(TActionList, ActnList)
+{
+    p.Property("Images", &TCustomActionList::Images, &TCustomActionList::SetImages);
+}
+
+// ---------------------------------------------------------------------------
+// TBasicAction
+
+TBasicAction::TBasicAction(TComponent* AOwner) : TComponent(AOwner) {}
+
+TBasicAction::~TBasicAction()
+{
+    for (TActionLink* link : FLinks) link->FAction = nullptr;
+    FLinks.clear();
+}
+
+bool TBasicAction::Execute()
+{
+    if (!OnExecute) return false;
+    OnExecute(this);
+    return true;
+}
+
+bool TBasicAction::Update()
+{
+    if (!OnUpdate) return false;
+    OnUpdate(this);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// TContainedAction
+
+TContainedAction::TContainedAction(TComponent* AOwner) : TBasicAction(AOwner) {}
+
+TContainedAction::~TContainedAction() { SetActionList(nullptr); }
+
+void TContainedAction::SetActionList(TCustomActionList* list)
+{
+    if (FActionList) std::erase(FActionList->FActions, this);
+    FActionList = list;
+    if (list) list->FActions.push_back(this);
+}
+
+int TContainedAction::Index() const { return FActionList ? FActionList->IndexOf(this) : -1; }
+
+void TContainedAction::SetParentComponent(TComponent* parent)
+{
+    SetActionList(dynamic_cast<TCustomActionList*>(parent));
+}
+
+TComponent* TContainedAction::GetParentComponent() const { return FActionList; }
+
+// ---------------------------------------------------------------------------
+// TCustomAction
+
+TCustomAction::TCustomAction(TComponent* AOwner) : TContainedAction(AOwner) {}
+
+TCustomAction::~TCustomAction() = default;
+
+bool TCustomAction::Execute()
+{
+    Update();
+    return FEnabled && TContainedAction::Execute();
+}
+
+// Each setter tells the links first, while the old value still stands.
+void TCustomAction::SetCaption(const AnsiString& caption)
+{
+    if (caption == FCaption) return;
+    for (TActionLink* link : Links()) link->SetCaption(caption);
+    FCaption = caption;
+}
+
+void TCustomAction::SetChecked(bool checked)
+{
+    if (checked == FChecked) return;
+    for (TActionLink* link : Links()) link->SetChecked(checked);
+    FChecked = checked;
+}
+
+void TCustomAction::SetEnabled(bool enabled)
+{
+    if (enabled == FEnabled) return;
+    for (TActionLink* link : Links()) link->SetEnabled(enabled);
+    FEnabled = enabled;
+}
+
+void TCustomAction::SetHint(const AnsiString& hint)
+{
+    if (hint == FHint) return;
+    for (TActionLink* link : Links()) link->SetHint(hint);
+    FHint = hint;
+}
+
+void TCustomAction::SetImageIndex(int index)
+{
+    if (index == FImageIndex) return;
+    for (TActionLink* link : Links()) link->SetImageIndex(index);
+    FImageIndex = index;
+}
+
+void TCustomAction::SetShortCut(TShortCut shortCut)
+{
+    if (shortCut == FShortCut) return;
+    for (TActionLink* link : Links()) link->SetShortCut(shortCut);
+    FShortCut = shortCut;
+}
+
+void TCustomAction::SetVisible(bool visible)
+{
+    if (visible == FVisible) return;
+    for (TActionLink* link : Links()) link->SetVisible(visible);
+    FVisible = visible;
+}
+
+TAction::TAction(TComponent* AOwner) : TCustomAction(AOwner) {}
+
+TAction::~TAction() = default;
+
+// ---------------------------------------------------------------------------
+// TActionLink
+
+TActionLink::~TActionLink() { SetAction(nullptr); }
+
+TCustomAction* TActionLink::CustomAction() const { return dynamic_cast<TCustomAction*>(FAction); }
+
+void TActionLink::SetAction(TBasicAction* action)
+{
+    if (action == FAction) return;
+    if (FAction) std::erase(FAction->FLinks, this);
+    FAction = action;
+    if (action) action->FLinks.push_back(this);
+}
+
+bool TActionLink::Execute()
+{
+    if (!FAction) return false;
+    TBasicAction* action = FAction;
+    TComponent* const previous = action->ActionComponent();
+    action->SetActionComponent(FClient);
+    const bool ran = action->Execute();
+    // The handler may have freed the action, which unlinks it.
+    if (FAction == action) action->SetActionComponent(previous);
+    return ran;
+}
+
+bool TActionLink::Update() { return FAction && FAction->Update(); }
+
+// ---------------------------------------------------------------------------
+// TCustomActionList
+
+TCustomActionList::TCustomActionList(TComponent* AOwner) : TComponent(AOwner)
+{
+    if (Application)
+        Application->AddIdleHook(this, [this] {
+            if (FormVisible()) UpdateActions();
+        });
+}
+
+TCustomActionList::~TCustomActionList()
+{
+    if (Application) Application->RemoveIdleHook(this);
+    for (TContainedAction* action : FActions) action->FActionList = nullptr;
+    FActions.clear();
+    SetImages(nullptr);
+}
+
+TContainedAction* TCustomActionList::Actions(int index) const
+{
+    if (index < 0 || index >= ActionCount()) throw EListError(Format("List index out of bounds (%d)", index));
+    return FActions[std::size_t(index)];
+}
+
+int TCustomActionList::IndexOf(const TContainedAction* action) const
+{
+    const auto it = std::find(FActions.begin(), FActions.end(), action);
+    return it == FActions.end() ? -1 : int(it - FActions.begin());
+}
+
+void TCustomActionList::SetImages(TCustomImageList* images)
+{
+    if (images == FImages) return;
+    if (FImages) FImages->RemoveFreeNotification(this);
+    FImages = images;
+    if (images) images->FreeNotification(this);
+}
+
+void TCustomActionList::UpdateActions()
+{
+    // An OnUpdate handler may free actions of the list: walk a copy, and
+    // skip those that left it meanwhile.
+    const std::vector<TContainedAction*> actions = FActions;
+    for (TContainedAction* action : actions)
+        if (IndexOf(action) >= 0) action->Update();
+}
+
+bool TCustomActionList::FormVisible() const
+{
+    for (const TComponent* owner = Owner(); owner; owner = owner->Owner())
+        if (const auto* form = dynamic_cast<const TCustomForm*>(owner)) return form->Visible();
+    return false;
+}
+
+void TCustomActionList::Notification(TComponent* component, TOperation operation)
+{
+    TComponent::Notification(component, operation);
+    if (operation == opRemove && component == FImages) FImages = nullptr;
+}
+
+TActionList::TActionList(TComponent* AOwner) : TCustomActionList(AOwner) {}
+
+TActionList::~TActionList() = default;

@@ -1,0 +1,202 @@
+#include "MenuView.h"
+
+#include "Controls.h"
+#include "Forms.h"
+#include "Guard.h"
+#include "ImgList.h"
+#include "Menus.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QMenu>
+
+namespace {
+
+const TMenuItem* HintItem = nullptr;
+
+QString ToQt(const AnsiString& text) { return QString::fromStdString(text); }
+
+bool IsBarItem(const TMenuItem& item)
+{
+    const TMenuItem* parent = item.Parent();
+    return parent && dynamic_cast<TMainMenu*>(parent->GetParentMenu()) && !parent->Parent();
+}
+
+bool Inside(const TMenuItem* item, const TMenuItem* parent)
+{
+    for (; item; item = item->Parent())
+        if (item == parent) return true;
+    return false;
+}
+
+} // namespace
+
+void DisposeMenuObject(QObject* object)
+{
+    if (!object) return;
+    if (QCoreApplication::instance())
+        object->deleteLater();
+    else
+        delete object;
+}
+
+// ---------------------------------------------------------------------------
+// Hints
+
+void ShowItemHint(const TMenuItem* item)
+{
+    HintItem = item;
+    if (Application) Application->SetHint(GetLongHint(item->Hint()));
+}
+
+void ClearItemHintInside(const TMenuItem* parent)
+{
+    if (!HintItem || !Inside(HintItem, parent)) return;
+    const AnsiString shown = GetLongHint(HintItem->Hint());
+    HintItem = nullptr;
+    // Something else (a control under the mouse) may have set its hint since.
+    if (Application && Application->Hint() == shown) Application->SetHint(AnsiString());
+}
+
+void ForgetItemHint(const TMenuItem* item)
+{
+    if (Inside(HintItem, item)) HintItem = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// TMenuItemView
+
+TMenuItemView::TMenuItemView(TMenuItem& item) : FItem(item) {}
+
+TMenuItemView::~TMenuItemView()
+{
+    *FAlive = false;
+    if (FMenu) FMenu->hide();
+    if (FAction) {
+        for (QObject* user : FAction->associatedObjects())
+            if (auto* widget = qobject_cast<QWidget*>(user)) widget->removeAction(FAction);
+    }
+    DisposeMenuObject(FAction);
+    DisposeMenuObject(FMenu);
+    DisposeMenuObject(FGroup);
+}
+
+template <class F> auto TMenuItemView::Safe(F f)
+{
+    return [alive = FAlive, f] {
+        if (*alive) Guarded(f);
+    };
+}
+
+QAction* TMenuItemView::Action()
+{
+    if (FAction) return FAction;
+    FAction = new QAction();
+    FAction->setMenuRole(QAction::NoRole);
+    QObject::connect(FAction, &QAction::hovered, FAction, Safe([this] { ShowItemHint(&FItem); }));
+    QObject::connect(FAction, &QAction::triggered, FAction, [this, alive = FAlive] {
+        if (!*alive) return;
+        TMenuItem* item = &FItem;
+        Guarded([&] { item->Click(); }, item);
+        // Qt turns the check mark of a checkable action by itself: show the item's again.
+        if (*alive) Sync();
+    });
+    Sync();
+    if (FItem.Count() > 0) SyncItems();
+    return FAction;
+}
+
+QMenu* TMenuItemView::Submenu()
+{
+    if (!FMenu) {
+        MakeMenu();
+        SyncItems();
+    }
+    return FMenu;
+}
+
+void TMenuItemView::MakeMenu()
+{
+    FMenu = new QMenu();
+    // Opening the submenu clicks its item (so that its OnClick can prepare
+    // the items) and brings the items' actions up to date.
+    QObject::connect(FMenu, &QMenu::aboutToShow, FMenu, Safe([this] {
+        if (FItem.Parent()) FItem.Click();
+        for (int i = 0; i < FItem.Count(); ++i) FItem.Items(i)->InitiateAction();
+    }));
+    QObject::connect(FMenu, &QMenu::aboutToHide, FMenu, Safe([this] { ClearItemHintInside(&FItem); }));
+}
+
+void TMenuItemView::Sync()
+{
+    if (!FAction) return;
+    QAction* a = FAction;
+    const bool bar = IsBarItem(FItem);
+    a->setSeparator(FItem.IsLine());
+    QString text = ToQt(FItem.Caption());
+    if (!bar && FItem.ShortCut()) text += u'\t' + ToQt(ShortCutToText(FItem.ShortCut()));
+    a->setText(text);
+    a->setEnabled(FItem.Enabled());
+    a->setVisible(FItem.Visible());
+    // Only a checked item is checkable: Qt would draw an empty box for the others.
+    if (FItem.Checked()) {
+        a->setCheckable(true);
+        a->setChecked(true);
+    } else {
+        a->setChecked(false);
+        a->setCheckable(false);
+    }
+    SyncRadioGroup();
+    const TMenu* menu = FItem.GetParentMenu();
+    const TCustomImageList* images = menu && !bar ? menu->Images() : nullptr;
+    a->setIcon(images ? images->Icon(FItem.ImageIndex()) : QIcon());
+}
+
+// A radio item sits alone in an exclusive group of its own: Qt then draws its
+// mark as a dot, and the item itself keeps the group's single mark.
+void TMenuItemView::SyncRadioGroup()
+{
+    if (FItem.RadioItem() && !FGroup) {
+        FGroup = new QActionGroup(nullptr);
+        FGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        FAction->setActionGroup(FGroup);
+    } else if (!FItem.RadioItem() && FGroup) {
+        FAction->setActionGroup(nullptr);
+        DisposeMenuObject(FGroup);
+        FGroup = nullptr;
+    }
+}
+
+void TMenuItemView::SyncTree()
+{
+    Sync();
+    for (int i = 0; i < FItem.Count(); ++i)
+        if (TMenuItemView* child = FItem.Items(i)->ExistingView()) child->SyncTree();
+}
+
+void TMenuItemView::SyncItems()
+{
+    const bool hasItems = FItem.Count() > 0;
+    if (!hasItems && !FMenu) return;
+    if (!FMenu) MakeMenu();
+    FMenu->clear();
+    for (int i = 0; i < FItem.Count(); ++i) FMenu->addAction(FItem.Items(i)->View().Action());
+    if (FAction) FAction->setMenu(hasItems ? FMenu.data() : static_cast<QMenu*>(nullptr));
+}
+
+// ---------------------------------------------------------------------------
+// TMenuBarWidget
+
+TMenuBarWidget::TMenuBarWidget(TMainMenu* menu) : Menu(menu) { setNativeMenuBar(false); }
+
+TMenuBarWidget::~TMenuBarWidget()
+{
+    if (Menu) Menu->FBar = nullptr;
+}
+
+void TMenuBarWidget::leaveEvent(QEvent* event)
+{
+    QMenuBar::leaveEvent(event);
+    if (Menu && !activeAction()) Guarded([&] { ClearItemHintInside(Menu->Items()); });
+}

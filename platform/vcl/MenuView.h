@@ -1,0 +1,77 @@
+// The Qt side of the menus unit (used by the menus unit only).
+//
+// A menu item shows itself through a QAction in its parent's QMenu (or in
+// the form's bar, for a main menu's top item); an item with items of its own
+// holds them in a QMenu of its own. Both are made when first shown and kept
+// in step with the item from then on. A shortcut is part of the action's
+// text ("Integers\tCtrl+I"), which Qt shows in the shortcut column without
+// registering the key.
+#pragma once
+
+#include <QMenuBar>
+#include <QPointer>
+
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class TMainMenu;
+class TMenuItem;
+
+class TMenuItemView {
+public:
+    explicit TMenuItemView(TMenuItem& item);
+    // Frees the Qt objects once the events being handled are done.
+    ~TMenuItemView();
+    TMenuItemView(const TMenuItemView&) = delete;
+    TMenuItemView& operator=(const TMenuItemView&) = delete;
+
+    // The QAction that shows the item, made (with its submenu) on first use.
+    QAction* Action();
+    // The QMenu of the item's own items, made on first use.
+    QMenu* Submenu();
+    QMenu* ExistingSubmenu() const { return FMenu; }
+
+    // Pushes the item's state into its QAction.
+    void Sync();
+    // The same for the item and every shown item inside it.
+    void SyncTree();
+    // Puts the actions of the item's own items into its QMenu again.
+    void SyncItems();
+
+private:
+    // f guarded, run only while the view lives (Qt may call after it went).
+    template <class F> auto Safe(F f);
+    void MakeMenu();
+    void SyncRadioGroup();
+
+    TMenuItem& FItem;
+    QPointer<QAction> FAction;
+    QPointer<QMenu> FMenu;
+    QPointer<QActionGroup> FGroup;
+    std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
+};
+
+// A form's menu bar, as TMainMenu makes it.
+class TMenuBarWidget : public QMenuBar {
+public:
+    explicit TMenuBarWidget(TMainMenu* menu);
+    // Tells the menu when Qt frees the bar first (with the form's window).
+    ~TMenuBarWidget() override;
+
+    TMainMenu* Menu = nullptr;  // cleared when the menu goes first
+
+protected:
+    void leaveEvent(QEvent* event) override;
+};
+
+// The hint of the item highlighted in an open menu: shown as the
+// application's hint; taken away when the menu that holds the item closes.
+void ShowItemHint(const TMenuItem* item);
+void ClearItemHintInside(const TMenuItem* parent);
+// The item goes away.
+void ForgetItemHint(const TMenuItem* item);
+
+// Frees a Qt object of a menu once the events being handled are done.
+void DisposeMenuObject(QObject* object);

@@ -1,0 +1,230 @@
+// TMenu and its two kinds: the form's bar and context menus; the shortcut
+// dispatch; the platform hooks that open a control's PopupMenu and that draw
+// a form's Menu.
+#include "Menus.h"
+
+#include "ClassBuilder.h"
+#include "Controls.h"
+#include "Forms.h"
+#include "ImgList.h"
+#include "MenuView.h"
+
+#include <QMenu>
+
+IMPLEMENT_CLASS(EMenuError, Menus) {}
+
+IMPLEMENT_CLASS(TMenu, Menus)
+{
+    p.Property("Images", &TMenu::Images, &TMenu::SetImages);
+    p.Property("Items", &TMenu::Items);
+}
+
+IMPLEMENT_CLASS(TMainMenu, Menus) {}
+
+IMPLEMENT_CLASS(TPopupMenu, Menus)
+{
+    p.Property("AutoPopup", &TPopupMenu::AutoPopup, &TPopupMenu::SetAutoPopup).Default(1);
+    p.Property("OnPopup", &TPopupMenu::OnPopup);
+}
+
+namespace {
+
+TMenuItem* FindShortCutIn(const TMenuItem* parent, TShortCut shortCut)
+{
+    for (int i = 0; i < parent->Count(); ++i) {
+        TMenuItem* item = parent->Items(i);
+        if (item->ShortCut() == shortCut) return item;
+        if (TMenuItem* inner = FindShortCutIn(item, shortCut)) return inner;
+    }
+    return nullptr;
+}
+
+void OpenPopupMenu(TPopupMenu* menu, TControl* control, TPoint screenPos)
+{
+    if (!menu->AutoPopup()) return;
+    menu->SetPopupComponent(control);
+    menu->Popup(screenPos.X, screenPos.Y);
+}
+
+// A form's Menu changed: its old bar goes, the new menu draws its own.
+void FormMenuChanged(TCustomForm* form, TMainMenu* menu)
+{
+    if (auto* bar = dynamic_cast<TMenuBarWidget*>(form->MenuBarWidget()); bar && bar->Menu && bar->Menu != menu)
+        bar->Menu->SetForm(nullptr);
+    if (menu) menu->SetForm(form);
+}
+
+[[maybe_unused]] const bool HooksInstalled = [] {
+    SetPopupMenuOpener(&OpenPopupMenu);
+    SetFormMenuHandler(&FormMenuChanged);
+    return true;
+}();
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// TMenu
+
+TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(std::make_unique<TMenuItem>(this))
+{
+    FItems->FMenu = this;
+}
+
+TMenu::~TMenu()
+{
+    SetImages(nullptr);
+    FItems.reset();
+}
+
+void TMenu::SetImages(TCustomImageList* images)
+{
+    if (images == FImages) return;
+    if (FImages) {
+        FImages->RemoveChangeListener(this);
+        FImages->RemoveFreeNotification(this);
+    }
+    FImages = images;
+    if (images) {
+        images->FreeNotification(this);
+        images->AddChangeListener(this, [this] { ImagesChanged(); });
+    }
+    ImagesChanged();
+}
+
+void TMenu::ImagesChanged()
+{
+    if (!FItems) return;
+    for (int i = 0; i < FItems->Count(); ++i)
+        if (TMenuItemView* view = FItems->Items(i)->ExistingView()) view->SyncTree();
+}
+
+void TMenu::Notification(TComponent* component, TOperation operation)
+{
+    TComponent::Notification(component, operation);
+    if (operation == opRemove && component == FImages) {
+        FImages = nullptr;
+        ImagesChanged();
+    }
+}
+
+TMenuItem* TMenu::FindShortCut(TShortCut shortCut) const
+{
+    return shortCut ? FindShortCutIn(FItems.get(), shortCut) : nullptr;
+}
+
+bool TMenu::IsShortCut(TShortCut key)
+{
+    TMenuItem* item = FindShortCut(key);
+    if (!item) return false;
+    item->InitiateAction();
+    if (!item->Enabled()) return false;
+    item->Click();
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// TMainMenu
+
+TMainMenu::TMainMenu(TComponent* AOwner) : TMenu(AOwner) {}
+
+TMainMenu::~TMainMenu()
+{
+    DropBar();
+    if (FForm) FForm->RemoveFreeNotification(this);
+}
+
+void TMainMenu::SetForm(TCustomForm* form)
+{
+    if (form == FForm) return;
+    DropBar();
+    if (FForm) FForm->RemoveFreeNotification(this);
+    FForm = form;
+    if (!form) return;
+    form->FreeNotification(this);
+    FBar = new TMenuBarWidget(this);
+    FillBar();
+    form->SetMenuBarWidget(FBar);
+}
+
+QWidget* TMainMenu::BarWidget() const { return FBar; }
+
+void TMainMenu::FillBar()
+{
+    if (!FBar) return;
+    FBar->clear();
+    for (int i = 0; i < Items()->Count(); ++i) FBar->addAction(Items()->Items(i)->View().Action());
+}
+
+void TMainMenu::DropBar()
+{
+    if (!FBar) return;
+    TMenuBarWidget* bar = FBar;
+    FBar = nullptr;
+    bar->Menu = nullptr;
+    if (FForm && FForm->Destroying()) {
+        delete bar;  // the form drops its reference when the bar goes
+        return;
+    }
+    if (FForm && FForm->MenuBarWidget() == bar) FForm->SetMenuBarWidget(nullptr);
+    bar->hide();
+    DisposeMenuObject(bar);
+}
+
+void TMainMenu::TopItemsChanged() { FillBar(); }
+
+void TMainMenu::Notification(TComponent* component, TOperation operation)
+{
+    TMenu::Notification(component, operation);
+    if (operation == opRemove && component == FForm) {
+        DropBar();
+        FForm = nullptr;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// TPopupMenu
+
+TPopupMenu::TPopupMenu(TComponent* AOwner) : TMenu(AOwner) {}
+
+TPopupMenu::~TPopupMenu() { SetPopupComponent(nullptr); }
+
+QWidget* TPopupMenu::MenuWidget() { return Items()->View().Submenu(); }
+
+void TPopupMenu::Popup(int x, int y)
+{
+    OnPopup(this);
+    for (int i = 0; i < Items()->Count(); ++i) Items()->Items(i)->InitiateAction();
+    Items()->View().Submenu()->popup(QPoint(x, y));
+}
+
+void TPopupMenu::CloseMenu()
+{
+    if (const TMenuItemView* view = Items()->ExistingView())
+        if (QMenu* menu = view->ExistingSubmenu()) menu->hide();
+}
+
+bool TPopupMenu::IsOpen() const
+{
+    const TMenuItemView* view = Items()->ExistingView();
+    const QMenu* menu = view ? view->ExistingSubmenu() : nullptr;
+    return menu && menu->isVisible();
+}
+
+void TPopupMenu::SetPopupComponent(TComponent* component)
+{
+    if (component == FPopupComponent) return;
+    if (FPopupComponent) FPopupComponent->RemoveFreeNotification(this);
+    FPopupComponent = component;
+    if (component) component->FreeNotification(this);
+}
+
+void TPopupMenu::TopItemsChanged()
+{
+    if (TMenuItemView* view = Items()->ExistingView()) view->SyncItems();
+}
+
+void TPopupMenu::Notification(TComponent* component, TOperation operation)
+{
+    TMenu::Notification(component, operation);
+    if (operation == opRemove && component == FPopupComponent) FPopupComponent = nullptr;
+}

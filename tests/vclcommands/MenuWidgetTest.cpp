@@ -1,0 +1,249 @@
+// The menus as the user sees them: the form's bar, its submenus and context
+// menus, clicked with the mouse.
+#include "CommandTest.h"
+
+#include <QActionGroup>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Texts(const QWidget* menu)
+{
+    QStringList texts;
+    for (const QAction* a : menu->actions()) texts << (a->isSeparator() ? QString("-") : a->text());
+    return texts;
+}
+
+TEST(MenuWidgets, TheBarShowsTheTopItemsAndASubmenuItsItems)
+{
+    TCommandWindow w;
+    ASSERT_TRUE(ShowActive(*w.Form));
+    ASSERT_NE(BarOf(w.Menu), nullptr);
+    EXPECT_EQ(w.Form->MenuBarWidget(), w.Menu->BarWidget());
+    EXPECT_EQ(Texts(BarOf(w.Menu)), QStringList({"View", "Property &Filter"})) << "& marks the access key";
+
+    QMenu* filter = OpenBarMenu(w.Menu, w.Filter);
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(Texts(filter), QStringList({"Integers\tCtrl+I", "Characters\tCtrl+C", "Arrays\tCtrl+A", "Variants\tCtrl+V",
+                                          "Interfaces\tCtrl+I"}));
+    for (const QAction* a : filter->actions()) {
+        EXPECT_TRUE(a->shortcut().isEmpty()) << "the key is shown, never registered with Qt";
+        EXPECT_FALSE(a->icon().isNull()) << "a picture from the menu's Images";
+    }
+    CloseMenus();
+
+    QMenu* view = OpenBarMenu(w.Menu, w.View);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Texts(view), QStringList({"Objects", "-", "Close\tEsc"}));
+    EXPECT_TRUE(QtAction(view, w.ObjectsItem)->isChecked()) << "the checked action's mark";
+    EXPECT_FALSE(QtAction(view, w.Close)->isCheckable()) << "no box for an unchecked item";
+    CloseMenus();
+}
+
+TEST(MenuWidgets, ClickingAnEntryRunsItsCommandAndTheMarkShowsNextTime)
+{
+    TCommandWindow w;
+    ASSERT_TRUE(ShowActive(*w.Form));
+    QMenu* filter = OpenBarMenu(w.Menu, w.Filter);
+    ASSERT_NE(filter, nullptr);
+    ClickEntry(filter, w.IntegersItem);
+    EXPECT_FALSE(filter->isVisible()) << "choosing closes the menu";
+    EXPECT_EQ(w.Calls.Senders, std::vector<TObject*>{w.Integers}) << "the action is the sender";
+    EXPECT_TRUE(w.IntegersItem->Checked());
+
+    filter = OpenBarMenu(w.Menu, w.Filter);
+    ASSERT_NE(filter, nullptr);
+    EXPECT_TRUE(QtAction(filter, w.IntegersItem)->isChecked());
+    ClickEntry(filter, w.IntegersItem);
+    EXPECT_FALSE(w.Integers->Checked());
+    filter = OpenBarMenu(w.Menu, w.Filter);
+    ASSERT_NE(filter, nullptr);
+    EXPECT_FALSE(QtAction(filter, w.IntegersItem)->isChecked()) << "Qt's own toggle does not stand";
+    CloseMenus();
+}
+
+TEST(MenuWidgets, ADisabledEntryDoesNothing)
+{
+    TCommandWindow w;
+    w.Characters->SetEnabled(false);
+    ASSERT_TRUE(ShowActive(*w.Form));
+    QMenu* filter = OpenBarMenu(w.Menu, w.Filter);
+    ASSERT_NE(filter, nullptr);
+    EXPECT_FALSE(QtAction(filter, w.CharactersItem)->isEnabled());
+    ClickEntry(filter, w.CharactersItem);
+    EXPECT_TRUE(w.Calls.Senders.empty());
+    EXPECT_FALSE(w.Characters->Checked());
+    CloseMenus();
+}
+
+TEST(MenuWidgets, AnOpenMenuFollowsChangesOfItsItems)
+{
+    TCommandWindow w;
+    ASSERT_TRUE(ShowActive(*w.Form));
+    QMenu* filter = OpenBarMenu(w.Menu, w.Filter);
+    ASSERT_NE(filter, nullptr);
+
+    w.Integers->SetCaption("Whole numbers");
+    w.Arrays->SetShortCut(TShortCut(0));
+    w.InterfacesItem->SetVisible(false);
+    auto* records = new TMenuItem(w.Form.get());
+    records->SetCaption("Records");
+    w.Filter->Insert(1, records);
+    delete w.VariantsItem;
+
+    EXPECT_EQ(Texts(filter), QStringList({"Whole numbers\tCtrl+I", "Records", "Characters\tCtrl+C", "Arrays",
+                                          "Interfaces\tCtrl+I"}));
+    EXPECT_FALSE(QtAction(filter, w.InterfacesItem)->isVisible());
+    CloseMenus();
+
+    // An item that gains items of its own opens them as a submenu.
+    NewItem(w.Form.get(), records, "Packed");
+    filter = OpenBarMenu(w.Menu, w.Filter);
+    ASSERT_NE(filter, nullptr);
+    ASSERT_NE(QtAction(filter, records)->menu(), nullptr);
+    EXPECT_EQ(Texts(QtAction(filter, records)->menu()), QStringList({"Packed"}));
+    CloseMenus();
+}
+
+// The class library clicks an item whose submenu opens, so that its OnClick
+// can prepare the items (the browser's "View" header has a click handler),
+// and brings the items' actions up to date.
+TEST(MenuWidgets, OpeningASubmenuClicksItsItemAndUpdatesItsActions)
+{
+    struct TUpdates : TObject {
+        std::vector<TObject*> Senders;
+        void Update(TObject* sender) { Senders.push_back(sender); }
+    } updates;
+    TCommandWindow w;
+    TCalls header;
+    w.View->OnClick = MakeClosure<&TCalls::Execute>(&header);
+    w.Objects->OnUpdate = MakeClosure<&TUpdates::Update>(&updates);
+    ASSERT_TRUE(ShowActive(*w.Form));
+    updates.Senders.clear();  // idle updates may have run
+
+    ASSERT_NE(OpenBarMenu(w.Menu, w.View), nullptr);
+    EXPECT_EQ(header.Senders, std::vector<TObject*>{w.View});
+    EXPECT_FALSE(updates.Senders.empty());
+    EXPECT_TRUE(w.Calls.Senders.empty());
+    CloseMenus();
+}
+
+TEST(MenuWidgets, RadioItemsShowOneDot)
+{
+    TCommandWindow w;
+    TMenuItem* presets = NewItem(w.Form.get(), w.Filter, "Preset Filters...");
+    TMenuItem* common = NewItem(w.Form.get(), presets, "Common Properties");
+    TMenuItem* simple = NewItem(w.Form.get(), presets, "Simple properties");
+    for (TMenuItem* item : {common, simple}) {
+        item->SetRadioItem(true);
+        item->SetGroupIndex(1);
+    }
+    common->SetChecked(true);
+    ASSERT_TRUE(ShowActive(*w.Form));
+    QMenu* filter = OpenBarMenu(w.Menu, w.Filter);
+    ASSERT_NE(filter, nullptr);
+    QMenu* menu = QtAction(filter, presets)->menu();
+    ASSERT_NE(menu, nullptr);
+    QAction* commonEntry = QtAction(menu, common);
+    ASSERT_NE(commonEntry->actionGroup(), nullptr);
+    EXPECT_TRUE(commonEntry->actionGroup()->isExclusive()) << "drawn as a radio mark";
+    EXPECT_TRUE(commonEntry->isChecked());
+    simple->SetChecked(true);
+    EXPECT_FALSE(commonEntry->isChecked());
+    EXPECT_TRUE(QtAction(menu, simple)->isChecked());
+    CloseMenus();
+}
+
+TEST(MenuWidgets, TheBarGoesWithTheMenuOrWhenTheFormTakesAnother)
+{
+    TCommandWindow w;
+    ASSERT_TRUE(ShowActive(*w.Form));
+    auto* other = new TMainMenu(w.Form.get());
+    NewItem(w.Form.get(), other->Items(), "Help");
+    w.Form->SetMenu(other);
+    EXPECT_EQ(w.Menu->BarWidget(), nullptr);
+    ASSERT_NE(other->BarWidget(), nullptr);
+    EXPECT_EQ(w.Form->MenuBarWidget(), other->BarWidget());
+    EXPECT_EQ(Texts(other->BarWidget()), QStringList({"Help"}));
+
+    delete other;
+    EXPECT_EQ(w.Form->Menu(), nullptr);
+    EXPECT_EQ(w.Form->MenuBarWidget(), nullptr);
+    w.Form->SetMenu(w.Menu);
+    EXPECT_EQ(w.Form->MenuBarWidget(), w.Menu->BarWidget());
+    EXPECT_EQ(w.Form->ClientHeight(), 300 - MenuBarHeight) << "the bar takes its room from the client area";
+}
+
+// ---------------------------------------------------------------------------
+// Context menus
+
+struct TPopupWindow : TCommandWindow {
+    TPopupMenu* Popup = new TPopupMenu(Form.get());
+    TMenuItem* GotoItem = NewItem(Form.get(), Popup->Items(), Objects);
+    TMenuItem* RefreshItem = NewItem(Form.get(), Popup->Items(), "Refresh");
+    TCalls Popups;
+
+    TPopupWindow()
+    {
+        Popup->SetImages(Images);
+        Popup->OnPopup = MakeClosure<&TCalls::Execute>(&Popups);
+        Tree->SetPopupMenu(Popup);
+    }
+    QMenu* PopupWidget() { return static_cast<QMenu*>(Popup->MenuWidget()); }
+};
+
+TEST(PopupMenus, ARightClickOpensTheControlsMenu)
+{
+    TPopupWindow w;
+    ASSERT_TRUE(ShowActive(*w.Form));
+    QWidget* viewport = w.Tree->ItemView()->viewport();
+    QTest::mouseClick(viewport, Qt::RightButton, {}, QPoint(20, 20));
+    ASSERT_TRUE(w.Popup->IsOpen());
+    EXPECT_EQ(w.Popup->PopupComponent(), w.Tree);
+    EXPECT_EQ(w.Popups.Senders, std::vector<TObject*>{w.Popup});
+    EXPECT_EQ(w.PopupWidget()->pos(), viewport->mapToGlobal(QPoint(20, 20))) << "at the mouse";
+    EXPECT_EQ(Texts(w.PopupWidget()), QStringList({"Objects", "Refresh"}));
+    EXPECT_FALSE(QtAction(w.PopupWidget(), w.GotoItem)->icon().isNull());
+
+    ClickEntry(w.PopupWidget(), w.GotoItem);
+    EXPECT_FALSE(w.Popup->IsOpen());
+    EXPECT_EQ(w.Calls.Senders, std::vector<TObject*>{w.Objects});
+}
+
+TEST(PopupMenus, TheMenuKeyOpensTheMenuOfTheControlWithTheFocus)
+{
+    TPopupWindow w;
+    ASSERT_TRUE(ShowActive(*w.Form));
+    w.Tree->SetFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
+    ASSERT_TRUE(w.Popup->IsOpen());
+    EXPECT_EQ(w.Popup->PopupComponent(), w.Tree);
+    CloseMenus();
+
+    w.List->SetFocus();  // has no menu
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
+    EXPECT_FALSE(w.Popup->IsOpen());
+}
+
+TEST(PopupMenus, AutoPopupOffLeavesTheMenuClosed)
+{
+    TPopupWindow w;
+    w.Popup->SetAutoPopup(false);
+    ASSERT_TRUE(ShowActive(*w.Form));
+    QTest::mouseClick(w.Tree->ItemView()->viewport(), Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_FALSE(w.Popup->IsOpen());
+    w.Popup->Popup(100, 100);  // still opens when asked
+    EXPECT_TRUE(w.Popup->IsOpen());
+    w.Popup->CloseMenu();
+    EXPECT_FALSE(w.Popup->IsOpen());
+}
+
+TEST(PopupMenus, AFreedMenuIsNoLongerTheControls)
+{
+    TPopupWindow w;
+    delete w.Popup;
+    EXPECT_EQ(w.Tree->PopupMenu(), nullptr);
+}
+
+} // namespace
