@@ -1,0 +1,12 @@
+// The common controls: tree view, list view, tool bar and status bar.
+#pragma once
+
+#include "ListViews.h"
+#include "TreeViews.h"
+
+#if __has_include("ToolBars.h")
+#include "ToolBars.h"
+#endif
+#if __has_include("StatusBars.h")
+#include "StatusBars.h"
+#endif

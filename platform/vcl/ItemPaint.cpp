@@ -1,0 +1,49 @@
+#include "ItemPaint.h"
+
+#include "Graphics.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QWidget>
+
+bool SelectionShown(bool selected, bool hideSelection, const QWidget* view)
+{
+    return selected && (!hideSelection || (view && view->hasFocus()));
+}
+
+void ResetItemCanvas(TCanvas& canvas, const TFont& font, bool shownSelected)
+{
+    canvas.SetFont(&font);
+    if (shownSelected) canvas.Font()->SetColor(clHighlightText);
+}
+
+void DrawItem(QPainter& painter, QStyleOptionViewItem& option, const TFont& font, TSelectionFill fill,
+              const QWidget* view)
+{
+    QStyle* style = view ? view->style() : QApplication::style();
+    option.state &= ~QStyle::State_Selected;
+    option.font = font.ToQFont();
+    option.fontMetrics = QFontMetrics(option.font);
+    const QColor text = ColorToQColor(font.Color());
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::HighlightedText, QPalette::WindowText})
+        option.palette.setColor(role, text);
+    if (fill == TSelectionFill::Row)
+        FillSelection(painter, option.rect);
+    else if (fill == TSelectionFill::Text)
+        FillSelection(painter, style->subElementRect(QStyle::SE_ItemViewItemText, &option, view));
+    style->drawControl(QStyle::CE_ItemViewItem, &option, &painter, view);
+}
+
+void FillSelection(QPainter& painter, const QRect& rect) { painter.fillRect(rect, ColorToQColor(clHighlight)); }
+
+void ClearViewHighlight(QWidget* view)
+{
+    QPalette p = view->palette();
+    p.setColor(QPalette::Highlight, Qt::transparent);
+    view->setPalette(p);
+}
+
+TPainterState::TPainterState(QPainter& painter) : FPainter(painter) { FPainter.save(); }
+
+TPainterState::~TPainterState() { FPainter.restore(); }

@@ -1,0 +1,47 @@
+// Drawing one item of a tree or list view in the colours its control and
+// its custom-draw event chose (internal to the item views).
+//
+// The views draw the selection themselves, from the platform's selection:
+// the Qt view's own highlight is switched off (ClearViewHighlight), and an
+// item is drawn with the canvas font as the custom-draw handler left it.
+#pragma once
+
+#include <QStyleOptionViewItem>
+
+class QPainter;
+class QWidget;
+class TCanvas;
+class TFont;
+
+// Whether a selected item looks selected: with hideSelection only while its
+// view has the focus.
+bool SelectionShown(bool selected, bool hideSelection, const QWidget* view);
+
+// The canvas as an item's custom drawing starts: the control's font, in the
+// highlight-text colour when the item looks selected.
+void ResetItemCanvas(TCanvas& canvas, const TFont& font, bool shownSelected);
+
+enum class TSelectionFill { None, Row, Text };
+
+// Draws the item of option with font (its colour included), on the
+// selection background where fill says.
+void DrawItem(QPainter& painter, QStyleOptionViewItem& option, const TFont& font, TSelectionFill fill,
+              const QWidget* view);
+
+// The background of a selected row outside its items (a tree's indentation).
+void FillSelection(QPainter& painter, const QRect& rect);
+
+// Keeps Qt from drawing a selection of its own in view.
+void ClearViewHighlight(QWidget* view);
+
+// Saves the painter's state and restores it however the scope is left.
+class TPainterState {
+public:
+    explicit TPainterState(QPainter& painter);
+    ~TPainterState();
+    TPainterState(const TPainterState&) = delete;
+    TPainterState& operator=(const TPainterState&) = delete;
+
+private:
+    QPainter& FPainter;
+};

@@ -1,0 +1,483 @@
+// The nodes of a tree view: storage, index order, lazy text order, deletion.
+#include "TreeViews.h"
+
+#include "ClassBuilder.h"
+#include "TreeModel.h"
+
+#include <algorithm>
+
+IMPLEMENT_CLASS(TTreeNode, ComCtrls) {}
+IMPLEMENT_CLASS(TTreeNodes, ComCtrls) {}
+
+namespace {
+
+[[noreturn]] void IndexError(int index)
+{
+    throw EListError(Format("List index out of bounds (%d)", index));
+}
+
+bool TextBefore(const std::unique_ptr<TTreeNode>& a, const std::unique_ptr<TTreeNode>& b)
+{
+    return CompareText(a->Text(), b->Text()) < 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// TTreeNode
+
+TTreeNode::TTreeNode(TTreeNodeKey, TTreeNodes* owner, TTreeNode* parent, AnsiString text, TObject* data)
+    : FOwner(owner), FParent(parent), FText(std::move(text)), FData(data)
+{
+}
+
+TTreeNode::~TTreeNode() = default;
+
+TCustomTreeView* TTreeNode::TreeView() const { return FOwner->Owner(); }
+
+TTreeNode* TTreeNode::Parent() const { return FParent == FOwner->FRoot.get() ? nullptr : FParent; }
+
+void TTreeNode::SetText(const AnsiString& text)
+{
+    if (text == FText) return;
+    FText = text;
+    if (FOwner->SortedByText())
+        FOwner->NodeTextChanged(this);
+    else
+        FOwner->NodeChanged(this);
+}
+
+TTreeNode* TTreeNode::Item(int index) const
+{
+    if (index < 0 || index >= Count()) IndexError(index);
+    FOwner->FlushSort();
+    return FChildren[std::size_t(index)].get();
+}
+
+TTreeNode* TTreeNode::getFirstChild() const { return HasChildren() ? Item(0) : nullptr; }
+
+TTreeNode* TTreeNode::getNextSibling() const
+{
+    const int next = Index() + 1;
+    return next < FParent->Count() ? FParent->FChildren[std::size_t(next)].get() : nullptr;
+}
+
+int TTreeNode::Index() const
+{
+    FOwner->FlushSort();
+    return FIndex;
+}
+
+int TTreeNode::Level() const
+{
+    int level = 0;
+    for (const TTreeNode* p = Parent(); p; p = p->Parent()) ++level;
+    return level;
+}
+
+int TTreeNode::AbsoluteIndex() const
+{
+    FOwner->EnsureOrder();
+    return FAbsoluteIndex;
+}
+
+bool TTreeNode::Selected() const { return TreeView()->Selected() == this; }
+
+void TTreeNode::SetSelected(bool selected)
+{
+    if (selected)
+        TreeView()->SetSelected(this);
+    else if (Selected())
+        TreeView()->SetSelected(nullptr);
+}
+
+bool TTreeNode::Focused() const { return Selected() && TreeView()->Focused(); }
+
+void TTreeNode::SetImageIndex(int index)
+{
+    if (index == FImageIndex) return;
+    FImageIndex = index;
+    FOwner->NodeChanged(this);
+}
+
+void TTreeNode::SetSelectedIndex(int index)
+{
+    if (index == FSelectedIndex) return;
+    FSelectedIndex = index;
+    FOwner->NodeChanged(this);
+}
+
+void TTreeNode::SetExpanded(bool expanded)
+{
+    if (expanded)
+        Expand(false);
+    else
+        Collapse(false);
+}
+
+void TTreeNode::Expand(bool recurse)
+{
+    if (!recurse) {
+        if (!HasChildren() || FExpanded) return;
+        FExpanded = true;
+        TreeView()->PushExpanded(this);
+        return;
+    }
+    // Many nodes at once: one push of the whole expansion at the end.
+    TTreeNodes::TUpdate update(*FOwner);
+    for (TTreeNode* n : FOwner->Subtree(this))
+        if (n->HasChildren()) n->FExpanded = true;
+    TreeView()->FExpansionPending = true;
+}
+
+void TTreeNode::Collapse(bool recurse)
+{
+    if (!recurse) {
+        if (!FExpanded) return;
+        FExpanded = false;
+        TreeView()->PushExpanded(this);
+        return;
+    }
+    TTreeNodes::TUpdate update(*FOwner);
+    for (TTreeNode* n : FOwner->Subtree(this)) n->FExpanded = false;
+    TreeView()->FExpansionPending = true;
+}
+
+void TTreeNode::MakeVisible()
+{
+    for (TTreeNode* p = Parent(); p; p = p->Parent()) p->Expand(false);
+    TreeView()->ScrollTo(this);
+}
+
+void TTreeNode::AlphaSort(bool recurse) { FOwner->SortChildren(this, recurse); }
+
+void TTreeNode::Delete() { FOwner->Delete(this); }
+
+void TTreeNode::DeleteChildren()
+{
+    TTreeNodes::TUpdate update(*FOwner);
+    while (HasChildren()) FOwner->Delete(FChildren.back().get());
+}
+
+// ---------------------------------------------------------------------------
+// TTreeNodes
+
+TTreeNodes::TTreeNodes(TCustomTreeView* owner)
+    : FOwner(owner), FRoot(std::make_unique<TTreeNode>(TTreeNodeKey(), this, nullptr, AnsiString(), nullptr))
+{
+}
+
+// The tree view is going: the nodes go without OnDeletion and without telling Qt.
+TTreeNodes::~TTreeNodes() { Dispose(std::move(FRoot->FChildren)); }
+
+TTreeNode* TTreeNodes::GetNodeFromIndex(int index) const
+{
+    if (index < 0 || index >= FCount) IndexError(index);
+    EnsureOrder();
+    return FOrder[std::size_t(index)];
+}
+
+TTreeNode* TTreeNodes::GetFirstNode() const { return FRoot->getFirstChild(); }
+
+TTreeNode* TTreeNodes::AddObject(TTreeNode* sibling, const AnsiString& text, TObject* data)
+{
+    return InsertNode(sibling ? sibling->FParent : FRoot.get(), text, data);
+}
+
+TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, const AnsiString& text, TObject* data)
+{
+    return InsertNode(parent ? parent : FRoot.get(), text, data);
+}
+
+bool TTreeNodes::SortedByText() const
+{
+    const TSortType t = FOwner->SortType();
+    return t == stText || t == stBoth;
+}
+
+// The last position that keeps parent's children in text order, equal texts
+// first: a new node goes after its equals.
+int TTreeNodes::SortedPosition(const TTreeNode* parent, const AnsiString& text) const
+{
+    const auto& c = parent->FChildren;
+    const auto at = std::upper_bound(c.begin(), c.end(), text, [](const AnsiString& t, const std::unique_ptr<TTreeNode>& n) {
+        return CompareText(t, n->Text()) < 0;
+    });
+    return int(at - c.begin());
+}
+
+TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, const AnsiString& text, TObject* data)
+{
+    auto owned = std::make_unique<TTreeNode>(TTreeNodeKey(), this, parent, text, data);
+    TTreeNode* node = owned.get();
+    node->FId = RegisterNode(node);
+    auto& c = parent->FChildren;
+    if (Updating()) {
+        // Appended now, put in order once, when the order is needed next.
+        node->FIndex = int(c.size());
+        c.push_back(std::move(owned));
+        if (SortedByText() && !parent->FSortPending && c.size() > 1) {
+            parent->FSortPending = true;
+            FUnsorted.push_back(parent);
+        }
+        FResetPending = true;
+    } else {
+        const int row = SortedByText() ? SortedPosition(parent, text) : int(c.size());
+        FOwner->FModel->BeginInsert(parent, row);
+        c.insert(c.begin() + row, std::move(owned));
+        ChildrenRenumbered(parent, row);
+        FOwner->FModel->EndInsert();
+    }
+    ++FCount;
+    FOrderValid = false;
+    return node;
+}
+
+void TTreeNodes::ChildrenRenumbered(const TTreeNode* parent, int from) const
+{
+    const auto& c = parent->FChildren;
+    for (std::size_t i = std::size_t(from); i < c.size(); ++i) c[i]->FIndex = int(i);
+}
+
+void TTreeNodes::NodeTextChanged(TTreeNode* node)
+{
+    TTreeNode* parent = node->FParent;
+    if (Updating()) {
+        if (!parent->FSortPending) {
+            parent->FSortPending = true;
+            FUnsorted.push_back(parent);
+        }
+        FResetPending = true;
+        return;
+    }
+    // The siblings are in order: the node's place is after every other
+    // sibling whose text does not sort after its own.
+    auto& c = parent->FChildren;
+    const int from = node->FIndex;
+    int to = 0;
+    for (const auto& s : c)
+        if (s.get() != node && CompareText(s->Text(), node->FText) <= 0) ++to;
+    if (to != from) {
+        Reorder([&] {
+            const auto at = c.begin();
+            if (to > from)
+                std::rotate(at + from, at + from + 1, at + to + 1);
+            else
+                std::rotate(at + to, at + from, at + from + 1);
+            ChildrenRenumbered(parent, std::min(from, to));
+        });
+    }
+    NodeChanged(node);
+}
+
+template <class F> void TTreeNodes::Reorder(F&& change)
+{
+    if (Updating()) {
+        change();
+        FResetPending = true;
+    } else {
+        FOwner->FModel->BeginReorder();
+        change();
+        FOwner->FModel->EndReorder();
+    }
+    FOrderValid = false;
+}
+
+void TTreeNodes::SortChildren(TTreeNode* parent, bool recurse)
+{
+    FlushSort();
+    Reorder([&] {
+        const std::vector<TTreeNode*> parents = recurse ? Subtree(parent) : std::vector<TTreeNode*>{parent};
+        for (TTreeNode* p : parents) {
+            if (p->Count() < 2) continue;
+            std::stable_sort(p->FChildren.begin(), p->FChildren.end(), TextBefore);
+            ChildrenRenumbered(p, 0);
+        }
+    });
+}
+
+// Lazy sorting happens inside updates only, where Qt is told nothing until
+// the model is reset; so bringing the order up to date needs no announcement.
+void TTreeNodes::FlushSort() const
+{
+    if (FUnsorted.empty()) return;
+    for (TTreeNode* p : FUnsorted) {
+        std::stable_sort(p->FChildren.begin(), p->FChildren.end(), TextBefore);
+        ChildrenRenumbered(p, 0);
+        p->FSortPending = false;
+    }
+    FUnsorted.clear();
+    FOrderValid = false;
+}
+
+void TTreeNodes::EnsureOrder() const
+{
+    FlushSort();
+    if (FOrderValid) return;
+    FOrder.clear();
+    FOrder.reserve(std::size_t(FCount));
+    std::vector<const TTreeNode*> stack{FRoot.get()};
+    while (!stack.empty()) {
+        const TTreeNode* n = stack.back();
+        stack.pop_back();
+        if (n != FRoot.get()) {
+            n->FAbsoluteIndex = int(FOrder.size());
+            FOrder.push_back(const_cast<TTreeNode*>(n));
+        }
+        for (auto c = n->FChildren.rbegin(); c != n->FChildren.rend(); ++c) stack.push_back(c->get());
+    }
+    FOrderValid = true;
+}
+
+// node and everything below it, node first, each node before its children
+// (in the tree's order only when no sort is pending).
+std::vector<TTreeNode*> TTreeNodes::Subtree(TTreeNode* node) const
+{
+    std::vector<TTreeNode*> nodes;
+    std::vector<TTreeNode*> stack{node};
+    while (!stack.empty()) {
+        TTreeNode* n = stack.back();
+        stack.pop_back();
+        nodes.push_back(n);
+        for (auto c = n->FChildren.rbegin(); c != n->FChildren.rend(); ++c) stack.push_back(c->get());
+    }
+    return nodes;
+}
+
+void TTreeNodes::StructureChanged()
+{
+    FOrderValid = false;
+    if (Updating()) FResetPending = true;
+}
+
+void TTreeNodes::NodeChanged(const TTreeNode* node)
+{
+    if (Updating())
+        FRepaintPending = true;
+    else
+        FOwner->FModel->NodeChanged(node);
+}
+
+void TTreeNodes::AnnounceDeletion(const std::vector<TTreeNode*>& nodes, std::exception_ptr& failure)
+{
+    if (!FOwner->OnDeletion) return;
+    for (auto n = nodes.rbegin(); n != nodes.rend(); ++n) {
+        try {
+            FOwner->Deleting(*n);
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+    }
+}
+
+void TTreeNodes::Delete(TTreeNode* node)
+{
+    if (!node || node == FRoot.get()) return;
+    std::exception_ptr failure;
+    const std::vector<TTreeNode*> doomed = Subtree(node);
+    AnnounceDeletion(doomed, failure);
+
+    bool selectionGone = false;
+    for (const TTreeNode* s = FOwner->FSelected; s && !selectionGone; s = s->Parent()) selectionGone = s == node;
+    if (selectionGone) FOwner->FSelected = nullptr;
+
+    TTreeNode* parent = node->FParent;
+    const int row = node->FIndex;
+    auto& c = parent->FChildren;
+    std::vector<std::unique_ptr<TTreeNode>> gone;
+    if (!Updating()) FOwner->FModel->BeginRemove(node);
+    gone.push_back(std::move(c[std::size_t(row)]));
+    c.erase(c.begin() + row);
+    ChildrenRenumbered(parent, row);
+    FCount -= int(doomed.size());
+    if (!Updating()) FOwner->FModel->EndRemove();
+    StructureChanged();
+    for (const TTreeNode* n : doomed)
+        if (n->FSortPending) std::erase(FUnsorted, n);
+    Dispose(std::move(gone));
+
+    if (selectionGone) FOwner->SelectionDeleted();
+    if (failure) std::rethrow_exception(failure);
+}
+
+void TTreeNodes::Clear()
+{
+    if (!FRoot->HasChildren()) return;
+    std::exception_ptr failure;
+    if (FOwner->OnDeletion) {
+        std::vector<TTreeNode*> all = Subtree(FRoot.get());
+        all.erase(all.begin());  // the hidden root
+        AnnounceDeletion(all, failure);
+    }
+    const bool selectionGone = FOwner->FSelected != nullptr;
+    FOwner->FSelected = nullptr;
+    if (!Updating()) FOwner->FModel->BeginReset();
+    std::vector<std::unique_ptr<TTreeNode>> gone = std::move(FRoot->FChildren);
+    FRoot->FChildren.clear();
+    FCount = 0;
+    FUnsorted.clear();
+    if (!Updating()) FOwner->FModel->EndReset();
+    StructureChanged();
+    Dispose(std::move(gone));
+
+    if (selectionGone) FOwner->SelectionDeleted();
+    if (failure) std::rethrow_exception(failure);
+}
+
+// Frees whole subtrees without recursion, so that neither depth nor size
+// can exhaust the stack.
+void TTreeNodes::Dispose(std::vector<std::unique_ptr<TTreeNode>> nodes)
+{
+    while (!nodes.empty()) {
+        std::unique_ptr<TTreeNode> n = std::move(nodes.back());
+        nodes.pop_back();
+        for (auto& c : n->FChildren) nodes.push_back(std::move(c));
+        n->FChildren.clear();
+        UnregisterNode(n.get());
+    }
+}
+
+void TTreeNodes::BeginUpdate()
+{
+    if (FUpdateCount++ == 0) FOwner->UpdateBegun();
+}
+
+void TTreeNodes::EndUpdate()
+{
+    if (FUpdateCount == 0 || --FUpdateCount > 0) return;
+    FlushSort();
+    const bool reset = FResetPending;
+    const bool repaint = FRepaintPending;
+    FResetPending = FRepaintPending = false;
+    FOwner->UpdateEnded(reset, repaint);
+}
+
+std::uint64_t TTreeNodes::RegisterNode(TTreeNode* node)
+{
+    std::uint32_t slot;
+    if (!FFreeSlots.empty()) {
+        slot = FFreeSlots.back();
+        FFreeSlots.pop_back();
+        FSlots[slot] = node;
+    } else {
+        slot = std::uint32_t(FSlots.size());
+        FSlots.push_back(node);
+        FGenerations.push_back(0);
+    }
+    return std::uint64_t(FGenerations[slot]) << 32 | slot;
+}
+
+void TTreeNodes::UnregisterNode(const TTreeNode* node)
+{
+    const auto slot = std::uint32_t(node->FId);
+    FSlots[slot] = nullptr;
+    ++FGenerations[slot];
+    FFreeSlots.push_back(slot);
+}
+
+TTreeNode* TTreeNodes::NodeFromId(std::uint64_t id) const
+{
+    const auto slot = std::uint32_t(id);
+    if (slot >= FSlots.size() || FGenerations[slot] != std::uint32_t(id >> 32)) return nullptr;
+    return FSlots[slot];
+}

@@ -1,0 +1,319 @@
+// The tree view control: its options, and the platform's selection and
+// expansion mirrored into the Qt view and back.
+#include "TreeViews.h"
+
+#include "ClassBuilder.h"
+#include "Guard.h"
+#include "ItemPaint.h"
+#include "TreeModel.h"
+#include "TreeWidget.h"
+
+IMPLEMENT_CLASS(TCustomTreeView, ComCtrls) {}
+
+IMPLEMENT_CLASS(TTreeView, ComCtrls)
+{
+    p.Property("HideSelection", &TTreeView::HideSelection, &TTreeView::SetHideSelection).Default(1);
+    p.Property("Images", &TTreeView::Images, &TTreeView::SetImages);
+    p.Property("Indent", &TTreeView::Indent, &TTreeView::SetIndent);
+    p.Property("ReadOnly", &TTreeView::ReadOnly, &TTreeView::SetReadOnly).Default(0);
+    p.Property("RowSelect", &TTreeView::RowSelect, &TTreeView::SetRowSelect).Default(0);
+    p.Property("SortType", &TTreeView::SortType, &TTreeView::SetSortType).Default(stNone);
+    p.Property("OnAdvancedCustomDrawItem", &TTreeView::OnAdvancedCustomDrawItem);
+    p.Property("OnChange", &TTreeView::OnChange);
+    p.Property("OnDeletion", &TTreeView::OnDeletion);
+}
+
+namespace {
+
+// Marks the tree's own pushes into the view, whose echoes it ignores.
+class TPushing {
+public:
+    explicit TPushing(int& depth) : FDepth(depth) { ++FDepth; }
+    ~TPushing() { --FDepth; }
+    TPushing(const TPushing&) = delete;
+    TPushing& operator=(const TPushing&) = delete;
+
+private:
+    int& FDepth;
+};
+
+} // namespace
+
+TCustomTreeView::TCustomTreeView(TComponent* AOwner)
+    : TWinControl(AOwner), FModel(std::make_unique<TTreeModel>(*this)), FItems(std::make_unique<TTreeNodes>(this)),
+      FCanvas(std::make_unique<TCanvas>())
+{
+    SetBounds(Left(), Top(), 121, 97);
+    SetColor(clWindow);
+    SetTabStop(true);
+}
+
+TCustomTreeView::~TCustomTreeView()
+{
+    BeginDestroy();
+    if (TTreeWidget* view = View()) {
+        view->Detach();
+        view->setModel(nullptr);
+    }
+    FModel.reset();
+    if (FImages) FImages->RemoveChangeListener(this);
+}
+
+TTreeWidget* TCustomTreeView::View() const { return static_cast<TTreeWidget*>(ExistingWidget()); }
+
+bool TCustomTreeView::ViewReady() const { return View() && !FItems->Updating(); }
+
+QWidget* TCustomTreeView::CreateWidget(QWidget* parent)
+{
+    auto* view = new TTreeWidget(parent, *this);
+    view->setModel(FModel.get());
+    view->setItemDelegate(new TTreeDelegate(*view));
+    view->setHeaderHidden(true);
+    view->setUniformRowHeights(true);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    if (FItems->Updating()) view->setUpdatesEnabled(false);
+    // The lambdas go through the view, which forgets the tree when it goes.
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view, [view] {
+        if (TCustomTreeView* tree = view->Tree()) Guarded([tree] { tree->ViewSelectionChanged(); }, tree);
+    });
+    QObject::connect(view, &QTreeView::expanded, view, [view](const QModelIndex& index) {
+        if (TCustomTreeView* tree = view->Tree()) Guarded([&] { tree->ViewExpansionChanged(index, true); }, tree);
+    });
+    QObject::connect(view, &QTreeView::collapsed, view, [view](const QModelIndex& index) {
+        if (TCustomTreeView* tree = view->Tree()) Guarded([&] { tree->ViewExpansionChanged(index, false); }, tree);
+    });
+    HookWidgetEvents(view->viewport());
+    return view;
+}
+
+void TCustomTreeView::UpdateWidget()
+{
+    inherited::UpdateWidget();
+    ApplyViewOptions();
+    PushAllExpanded();
+    PushSelection();
+}
+
+void TCustomTreeView::ColorChanged()
+{
+    inherited::ColorChanged();
+    if (TTreeWidget* view = View()) {
+        QPalette pal = view->palette();
+        const QColor color = ColorToQColor(Color());
+        if (color.isValid()) pal.setColor(QPalette::Base, color);
+        view->setPalette(pal);
+        ClearViewHighlight(view);
+    }
+}
+
+void TCustomTreeView::ApplyViewOptions()
+{
+    TTreeWidget* view = View();
+    if (!view) return;
+    view->setIndentation(FIndent);
+    view->setEditTriggers(FReadOnly ? QAbstractItemView::NoEditTriggers
+                                    : QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    view->setIconSize(FImages ? QSize(FImages->Width(), FImages->Height()) : QSize());
+    ClearViewHighlight(view);
+    view->viewport()->update();
+}
+
+void TCustomTreeView::SetSelected(TTreeNode* node)
+{
+    if (node && node->Owner() != FItems.get()) throw EInvalidOperation("The node belongs to another tree view");
+    if (node == FSelected) return;
+    if (node)
+        for (TTreeNode* p = node->Parent(); p; p = p->Parent()) p->Expand(false);
+    FSelected = node;
+    PushSelection();
+    Change(node);
+}
+
+void TCustomTreeView::AlphaSort(bool recurse) { FItems->SortChildren(FItems->FRoot.get(), recurse); }
+
+void TCustomTreeView::SetSortType(TSortType type)
+{
+    if (type == FSortType) return;
+    FSortType = type;
+    if (FItems->SortedByText()) AlphaSort(true);
+}
+
+void TCustomTreeView::SetReadOnly(bool value)
+{
+    FReadOnly = value;
+    ApplyViewOptions();
+}
+
+void TCustomTreeView::SetRowSelect(bool value)
+{
+    FRowSelect = value;
+    ApplyViewOptions();
+}
+
+void TCustomTreeView::SetHideSelection(bool value)
+{
+    FHideSelection = value;
+    ApplyViewOptions();
+}
+
+void TCustomTreeView::SetIndent(int value)
+{
+    FIndent = value < 0 ? 0 : value;
+    ApplyViewOptions();
+}
+
+void TCustomTreeView::SetImages(TCustomImageList* images)
+{
+    if (images == FImages) return;
+    if (FImages) {
+        FImages->RemoveChangeListener(this);
+        FImages->RemoveFreeNotification(this);
+    }
+    FImages = images;
+    if (FImages) {
+        FImages->FreeNotification(this);
+        FImages->AddChangeListener(this, [this] { ImagesChanged(); });
+    }
+    ImagesChanged();
+}
+
+void TCustomTreeView::ImagesChanged() { ApplyViewOptions(); }
+
+void TCustomTreeView::Notification(TComponent* component, TOperation operation)
+{
+    inherited::Notification(component, operation);
+    if (operation == opRemove && component == FImages) {
+        FImages = nullptr;
+        ImagesChanged();
+    }
+}
+
+TTreeNode* TCustomTreeView::GetNodeAt(int x, int y)
+{
+    auto* view = static_cast<TTreeWidget*>(Widget());
+    return FModel->NodeOf(view->indexAt(view->viewport()->mapFrom(view, QPoint(x, y))));
+}
+
+TRect TTreeNode::DisplayRect(bool textOnly) const
+{
+    TCustomTreeView* tree = TreeView();
+    TTreeWidget* view = tree->View();
+    if (!view) return {};
+    QRect r = view->visualRect(tree->FModel->IndexOf(this));
+    if (r.isEmpty()) return {};
+    if (!textOnly) {
+        r.setLeft(0);
+        r.setRight(view->viewport()->width() - 1);
+    }
+    r.moveTopLeft(view->viewport()->mapTo(view, r.topLeft()));
+    return Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+}
+
+bool TCustomTreeView::Syncing() const
+{
+    return FPushing > 0 || FModel->Changing() || FItems->Updating() || WidgetUpdating();
+}
+
+void TCustomTreeView::PushSelection()
+{
+    if (!View()) return;  // a new view takes the whole state (UpdateWidget)
+    if (FItems->Updating()) {
+        FSelectionPending = true;
+        return;
+    }
+    TPushing pushing(FPushing);
+    QItemSelectionModel* selection = View()->selectionModel();
+    if (FSelected)
+        selection->setCurrentIndex(FModel->IndexOf(FSelected),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    else
+        selection->clear();
+}
+
+void TCustomTreeView::PushExpanded(const TTreeNode* node)
+{
+    if (!View()) return;
+    if (FItems->Updating()) {
+        FExpansionPending = true;
+        return;
+    }
+    TPushing pushing(FPushing);
+    View()->setExpanded(FModel->IndexOf(node), node->Expanded());
+}
+
+void TCustomTreeView::PushAllExpanded()
+{
+    if (!View()) return;
+    if (FItems->Updating()) {
+        FExpansionPending = true;
+        return;
+    }
+    TPushing pushing(FPushing);
+    TTreeWidget* view = View();
+    FItems->EnsureOrder();
+    for (const TTreeNode* node : FItems->FOrder) {
+        if (!node->HasChildren()) continue;
+        const QModelIndex index = FModel->IndexOf(node);
+        if (view->isExpanded(index) != node->Expanded()) view->setExpanded(index, node->Expanded());
+    }
+}
+
+void TCustomTreeView::ScrollTo(const TTreeNode* node)
+{
+    if (!View()) return;
+    if (FItems->Updating()) {
+        FScrollPending = node->FId;
+        return;
+    }
+    TPushing pushing(FPushing);
+    View()->scrollTo(FModel->IndexOf(node));
+}
+
+void TCustomTreeView::UpdateBegun()
+{
+    if (TTreeWidget* view = View()) view->setUpdatesEnabled(false);
+}
+
+void TCustomTreeView::UpdateEnded(bool reset, bool repaint)
+{
+    const bool expansion = std::exchange(FExpansionPending, false);
+    const bool selection = std::exchange(FSelectionPending, false);
+    const std::optional<std::uint64_t> scroll = std::exchange(FScrollPending, std::nullopt);
+    TTreeWidget* view = View();
+    if (!view) return;
+    if (reset) {
+        TPushing pushing(FPushing);
+        FModel->BeginReset();
+        FModel->EndReset();
+    }
+    if (reset || expansion) PushAllExpanded();
+    if (reset || selection) PushSelection();
+    if (scroll)
+        if (const TTreeNode* node = FItems->NodeFromId(*scroll)) ScrollTo(node);
+    view->setUpdatesEnabled(true);
+    if (repaint) view->viewport()->update();
+}
+
+void TCustomTreeView::SelectionDeleted()
+{
+    PushSelection();
+    Change(nullptr);
+}
+
+void TCustomTreeView::ViewSelectionChanged()
+{
+    if (Syncing()) return;
+    const QModelIndexList rows = View()->selectionModel()->selectedRows();
+    TTreeNode* node = rows.isEmpty() ? nullptr : FModel->NodeOf(rows.first());
+    if (node == FSelected) return;
+    FSelected = node;
+    Change(node);
+}
+
+void TCustomTreeView::ViewExpansionChanged(const QModelIndex& index, bool expanded)
+{
+    if (Syncing()) return;
+    if (TTreeNode* node = FModel->NodeOf(index)) node->FExpanded = expanded;
+}

@@ -1,0 +1,350 @@
+// Tree views: TTreeView with its nodes (TTreeNodes, TTreeNode).
+//
+// The nodes live here, in the platform; Qt sees them only through an item
+// model, so a tree holds no Qt object per node and stays cheap at 100,000
+// nodes. The tree's index order is pre-order: every node once, each node
+// before its children, a node's whole subtree before its next sibling.
+// GetCount is constant time; GetNodeFromIndex and AbsoluteIndex are constant
+// time between changes (the order is rebuilt once, at the first use after a
+// change).
+//
+//   TTreeNodes::TUpdate update(*tree->Items());      // nothing repaints, Qt hears nothing
+//   TTreeNode* root = tree->Items()->AddObject(nullptr, "TApplication* ", Application);
+//   tree->Items()->AddChild(root, "Components");
+//   // ... the bracket closes here, also when the code above throws
+//
+// A node belongs to its TTreeNodes. Delete, Clear and the destruction of the
+// tree free nodes: a pointer to a deleted node is dead and must not be used.
+// OnDeletion runs for every node just before it goes (not when the tree view
+// itself is destroyed), so holders of node pointers can let go of them.
+#pragma once
+
+#include "Controls.h"
+#include "CustomDraw.h"
+#include "Graphics.h"
+#include "ImgList.h"
+#include "NotifyEvent.h"
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QModelIndex;
+class TTreeNode;
+class TTreeNodes;
+class TCustomTreeView;
+class TTreeModel;
+class TTreeWidget;
+class TTreeDelegate;
+
+DECLARE_ENUM(TSortType, stNone, stData, stText, stBoth)
+
+DECLARE_EVENT(TTVChangedEvent, TObject* Sender, TTreeNode* Node)
+DECLARE_EVENT(TTVExpandedEvent, TObject* Sender, TTreeNode* Node)
+DECLARE_EVENT(TTVAdvancedCustomDrawItemEvent, TCustomTreeView* Sender, TTreeNode* Node, TCustomDrawState State,
+              TCustomDrawStage Stage, bool& PaintImages, bool& DefaultDraw)
+
+// Only TTreeNodes makes nodes: it alone can make the key their constructor takes.
+class TTreeNodeKey {
+    friend class TTreeNodes;
+    TTreeNodeKey() = default;
+};
+
+class TTreeNode : public TPersistent {
+    DECLARE_CLASS(TTreeNode, TPersistent)
+public:
+    TTreeNode(TTreeNodeKey, TTreeNodes* owner, TTreeNode* parent, AnsiString text, TObject* data);
+    ~TTreeNode() override;
+    TTreeNode(const TTreeNode&) = delete;
+    TTreeNode& operator=(const TTreeNode&) = delete;
+
+    TTreeNodes* Owner() const { return FOwner; }
+    TCustomTreeView* TreeView() const;
+
+    const AnsiString& Text() const { return FText; }
+    // With SortType stText the node moves to its place among its siblings.
+    void SetText(const AnsiString& text);
+    // What the node carries; the tree never owns or frees it.
+    TObject* Data() const { return FData; }
+    void SetData(TObject* data) { FData = data; }
+
+    // The parent; none for a top-level node.
+    TTreeNode* Parent() const;
+    TTreeNode* GetParent() const { return Parent(); }
+    // Direct children.
+    int Count() const { return int(FChildren.size()); }
+    int GetCount() const { return Count(); }
+    bool HasChildren() const { return !FChildren.empty(); }
+    // Raises EListError when index is out of range.
+    TTreeNode* Item(int index) const;
+    TTreeNode* operator[](int index) const { return Item(index); }
+    TTreeNode* getFirstChild() const;
+    TTreeNode* getNextSibling() const;
+    // The position among the siblings.
+    int Index() const;
+    // 0 for a top-level node.
+    int Level() const;
+    // The position in the tree's index order.
+    int AbsoluteIndex() const;
+
+    bool Selected() const;
+    bool GetSelected() const { return Selected(); }
+    // true selects the node (see TCustomTreeView::SetSelected); false on the
+    // selected node leaves the tree without a selection.
+    void SetSelected(bool selected);
+    // The node is the selected one and the tree has the focus.
+    bool Focused() const;
+
+    // Pictures of the tree's Images: ImageIndex normally, SelectedIndex while
+    // the node is selected; -1 for none.
+    int ImageIndex() const { return FImageIndex; }
+    void SetImageIndex(int index);
+    int SelectedIndex() const { return FSelectedIndex; }
+    void SetSelectedIndex(int index);
+
+    // A node without children is never expanded.
+    bool Expanded() const { return FExpanded && HasChildren(); }
+    void SetExpanded(bool expanded);
+    // Expands the node, and with recurse every node below it.
+    void Expand(bool recurse);
+    // Collapses the node, and with recurse every node below it.
+    void Collapse(bool recurse);
+    // Expands the ancestors and scrolls the node into view.
+    void MakeVisible();
+    // Where the node is drawn, in the tree's client coordinates; an empty
+    // rectangle while it is not shown. textOnly: the text, not the row.
+    TRect DisplayRect(bool textOnly) const;
+
+    // Puts the children (with recurse: every level below) in text order.
+    void AlphaSort(bool recurse = true);
+    // Deletes the node with its subtree: this pointer dies.
+    void Delete();
+    void DeleteChildren();
+
+private:
+    friend class TTreeNodes;
+    friend class TTreeModel;
+    friend class TCustomTreeView;
+
+    TTreeNodes* FOwner;
+    TTreeNode* FParent;  // the hidden root for a top-level node
+    // Sorting is lazy (see TTreeNodes): the order of the children, their
+    // Index and the sort flag are a cache that readers bring up to date.
+    mutable std::vector<std::unique_ptr<TTreeNode>> FChildren;
+    AnsiString FText;
+    TObject* FData;
+    std::uint64_t FId = 0;        // how the item model names the node
+    mutable int FIndex = 0;       // among the siblings
+    mutable int FAbsoluteIndex = 0;
+    int FImageIndex = -1;
+    int FSelectedIndex = -1;
+    bool FExpanded = false;
+    mutable bool FSortPending = false;
+};
+
+class TTreeNodes : public TPersistent {
+    DECLARE_CLASS(TTreeNodes, TPersistent)
+public:
+    explicit TTreeNodes(TCustomTreeView* owner);
+    ~TTreeNodes() override;
+    TTreeNodes(const TTreeNodes&) = delete;
+    TTreeNodes& operator=(const TTreeNodes&) = delete;
+
+    TCustomTreeView* Owner() const { return FOwner; }
+
+    // Every node of the tree.
+    int Count() const { return FCount; }
+    int GetCount() const { return FCount; }
+    // The node at index in the tree's index order; raises EListError when
+    // index is out of range.
+    TTreeNode* GetNodeFromIndex(int index) const;
+    TTreeNode* Item(int index) const { return GetNodeFromIndex(index); }
+    TTreeNode* operator[](int index) const { return GetNodeFromIndex(index); }
+    // The first top-level node, or none.
+    TTreeNode* GetFirstNode() const;
+
+    // A node at the end of sibling's level; with no sibling, a top-level node.
+    TTreeNode* Add(TTreeNode* sibling, const AnsiString& text) { return AddObject(sibling, text, nullptr); }
+    TTreeNode* AddObject(TTreeNode* sibling, const AnsiString& text, TObject* data);
+    // The last child of parent; with no parent, a top-level node.
+    TTreeNode* AddChild(TTreeNode* parent, const AnsiString& text) { return AddChildObject(parent, text, nullptr); }
+    TTreeNode* AddChildObject(TTreeNode* parent, const AnsiString& text, TObject* data);
+    // Under SortType stText a new node takes its place in text order (lazily
+    // inside an update: the siblings are sorted once, when the order is next
+    // needed or when the update ends).
+
+    // Deletes node and its subtree; none does nothing.
+    void Delete(TTreeNode* node);
+    void Clear();
+
+    // Between the first BeginUpdate and the last EndUpdate the tree does not
+    // repaint and its item model tells Qt nothing; the last EndUpdate brings
+    // the view up to date at once. EndUpdate without BeginUpdate does nothing.
+    void BeginUpdate();
+    void EndUpdate();
+    bool Updating() const { return FUpdateCount > 0; }
+
+    // A scoped update: BeginUpdate now, EndUpdate when it goes, however the
+    // scope is left.
+    class TUpdate {
+    public:
+        explicit TUpdate(TTreeNodes& nodes) : FNodes(nodes) { FNodes.BeginUpdate(); }
+        ~TUpdate() { FNodes.EndUpdate(); }
+        TUpdate(const TUpdate&) = delete;
+        TUpdate& operator=(const TUpdate&) = delete;
+
+    private:
+        TTreeNodes& FNodes;
+    };
+
+private:
+    friend class TTreeNode;
+    friend class TTreeModel;
+    friend class TCustomTreeView;
+
+    TTreeNode* InsertNode(TTreeNode* parent, const AnsiString& text, TObject* data);
+    int SortedPosition(const TTreeNode* parent, const AnsiString& text) const;
+    void ChildrenRenumbered(const TTreeNode* parent, int from) const;
+    // The text order of the children changed (a new node or text under stText).
+    void NodeTextChanged(TTreeNode* node);
+    void SortChildren(TTreeNode* parent, bool recurse);
+    // Brings every pending lazy sort up to date.
+    void FlushSort() const;
+    void EnsureOrder() const;
+    bool SortedByText() const;
+    // Runs a change of order, announced to Qt as a new layout.
+    template <class F> void Reorder(F&& change);
+    void StructureChanged();
+    void NodeChanged(const TTreeNode* node);
+
+    std::vector<TTreeNode*> Subtree(TTreeNode* node) const;
+    // Runs OnDeletion for nodes, last first; the first exception is kept for the caller.
+    void AnnounceDeletion(const std::vector<TTreeNode*>& nodes, std::exception_ptr& failure);
+    void Dispose(std::vector<std::unique_ptr<TTreeNode>> nodes);
+
+    std::uint64_t RegisterNode(TTreeNode* node);
+    void UnregisterNode(const TTreeNode* node);
+    TTreeNode* NodeFromId(std::uint64_t id) const;
+
+    TCustomTreeView* FOwner;
+    std::unique_ptr<TTreeNode> FRoot;  // hidden: the parent of the top-level nodes
+    int FCount = 0;
+    int FUpdateCount = 0;
+    bool FResetPending = false;   // structure changed inside the update
+    bool FRepaintPending = false; // texts or pictures changed inside the update
+    mutable std::vector<TTreeNode*> FOrder;
+    mutable bool FOrderValid = true;
+    mutable std::vector<TTreeNode*> FUnsorted;  // parents whose children wait for their sort
+    // Node ids: slot in the low half, the slot's generation in the high half,
+    // so that an id of a deleted node finds nothing.
+    std::vector<TTreeNode*> FSlots;
+    std::vector<std::uint32_t> FGenerations;
+    std::vector<std::uint32_t> FFreeSlots;
+};
+
+class TCustomTreeView : public TWinControl {
+    DECLARE_CLASS(TCustomTreeView, TWinControl)
+public:
+    explicit TCustomTreeView(TComponent* AOwner);
+    ~TCustomTreeView() override;
+
+    TTreeNodes* Items() const { return FItems.get(); }
+
+    // The selected node, or none.
+    TTreeNode* Selected() const { return FSelected; }
+    TTreeNode* GetSelection() const { return FSelected; }
+    // Selects node (none: no selection) and runs OnChange when the selection
+    // changed. Like the class library's tree, selecting a node expands its
+    // ancestors.
+    void SetSelected(TTreeNode* node);
+
+    // Puts every level of the tree in text order once (letter case ignored,
+    // whole text, equal texts keep their order).
+    void AlphaSort(bool recurse = true);
+    // stText and stBoth keep the nodes in text order; stNone and stData
+    // leave them as added. Setting a text order sorts the tree.
+    TSortType SortType() const { return FSortType; }
+    void SetSortType(TSortType type);
+
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool value);
+    bool RowSelect() const { return FRowSelect; }
+    void SetRowSelect(bool value);
+    // false: the selection stays highlighted when the tree loses the focus.
+    bool HideSelection() const { return FHideSelection; }
+    void SetHideSelection(bool value);
+    int Indent() const { return FIndent; }
+    void SetIndent(int value);
+    TCustomImageList* Images() const { return FImages; }
+    void SetImages(TCustomImageList* images);
+
+    // The drawing canvas of custom-draw events. Before each item its font is
+    // the tree's, in the highlight-text colour for a highlighted item; the
+    // colour the handler leaves is the colour of the item's text.
+    TCanvas* Canvas() const { return FCanvas.get(); }
+
+    // The node at a point of the client area, or none.
+    TTreeNode* GetNodeAt(int x, int y);
+
+    // After every change of the selection, however made (mouse, keys,
+    // SetSelected, deletion of the selected node: Node is then none).
+    TTVChangedEvent OnChange;
+    // Just before a node is freed by Delete or Clear.
+    TTVExpandedEvent OnDeletion;
+    TTVAdvancedCustomDrawItemEvent OnAdvancedCustomDrawItem;
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+    void UpdateWidget() override;
+    void ColorChanged() override;
+    void Notification(TComponent* component, TOperation operation) override;
+    virtual void Change(TTreeNode* node) { OnChange(this, node); }
+    virtual void Deleting(TTreeNode* node) { OnDeletion(this, node); }
+
+private:
+    friend class TTreeNode;
+    friend class TTreeNodes;
+    friend class TTreeWidget;
+    friend class TTreeDelegate;
+
+    TTreeWidget* View() const;
+    bool ViewReady() const;
+    void ApplyViewOptions();
+    void ImagesChanged();
+    // The platform's state pushed into the view.
+    void PushSelection();
+    void PushExpanded(const TTreeNode* node);
+    void PushAllExpanded();
+    void ScrollTo(const TTreeNode* node);
+    // From TTreeNodes.
+    void UpdateBegun();
+    void UpdateEnded(bool reset, bool repaint);
+    void SelectionDeleted();
+    // From the view.
+    void ViewSelectionChanged();
+    void ViewExpansionChanged(const QModelIndex& index, bool expanded);
+    bool Syncing() const;
+
+    std::unique_ptr<TTreeModel> FModel;
+    std::unique_ptr<TTreeNodes> FItems;
+    std::unique_ptr<TCanvas> FCanvas;
+    TTreeNode* FSelected = nullptr;
+    TSortType FSortType = stNone;
+    bool FReadOnly = false;
+    bool FRowSelect = false;
+    bool FHideSelection = true;
+    int FIndent = 19;
+    TCustomImageList* FImages = nullptr;
+    int FPushing = 0;              // Qt signals caused by our own pushes are ignored
+    bool FSelectionPending = false;
+    bool FExpansionPending = false;
+    std::optional<std::uint64_t> FScrollPending;  // the node to scroll to when the update ends
+};
+
+class TTreeView : public TCustomTreeView {
+    DECLARE_CLASS(TTreeView, TCustomTreeView)
+public:
+    explicit TTreeView(TComponent* AOwner) : TCustomTreeView(AOwner) {}
+};

@@ -1,0 +1,69 @@
+#include "TreeWidget.h"
+
+#include "Guard.h"
+#include "ItemPaint.h"
+#include "TreeModel.h"
+#include "TreeViews.h"
+
+#include <QPainter>
+
+TTreeWidget::TTreeWidget(QWidget* parent, TCustomTreeView& tree) : QTreeView(parent), FTree(&tree) {}
+
+void TTreeWidget::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const
+{
+    Guarded([&] {
+        if (!FTree || !FTree->RowSelect()) return;
+        const TTreeNode* node = FTree->FModel->NodeOf(index);
+        if (node && SelectionShown(node->Selected(), FTree->HideSelection(), this)) FillSelection(*painter, rect);
+    });
+    QTreeView::drawBranches(painter, rect, index);
+}
+
+namespace {
+
+TCustomDrawState DrawStateOf(const TTreeNode& node, const QStyleOptionViewItem& option)
+{
+    TCustomDrawState state;
+    if (node.Selected()) state << cdsSelected;
+    if (node.Focused()) state << cdsFocused;
+    if (option.state & QStyle::State_MouseOver) state << cdsHot;
+    if (!node.TreeView()->Enabled()) state << cdsDisabled;
+    return state;
+}
+
+} // namespace
+
+void TTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    TCustomTreeView* tree = FView.Tree();
+    Guarded(
+        [&] {
+            TTreeNode* node = tree ? tree->FModel->NodeOf(index) : nullptr;
+            if (!node) return;
+            QStyleOptionViewItem opt = option;
+            initStyleOption(&opt, index);
+            if (const TCustomImageList* images = tree->Images()) {
+                // Every node keeps the room of a picture, shown or not.
+                opt.features |= QStyleOptionViewItem::HasDecoration;
+                opt.decorationSize = QSize(images->Width(), images->Height());
+                opt.icon = images->Icon(node->Selected() ? node->SelectedIndex() : node->ImageIndex());
+            }
+            const bool shownSelected = SelectionShown(node->Selected(), tree->HideSelection(), &FView);
+            TCanvas& canvas = *tree->Canvas();
+            ResetItemCanvas(canvas, *tree->Font(), shownSelected);
+            bool paintImages = true;
+            bool defaultDraw = true;
+            if (tree->OnAdvancedCustomDrawItem) {
+                TPainterState saved(*painter);
+                TCanvasPaint bound(canvas, *painter);
+                tree->OnAdvancedCustomDrawItem(tree, node, DrawStateOf(*node, opt), cdPrePaint, paintImages,
+                                               defaultDraw);
+            }
+            if (!defaultDraw) return;
+            if (!paintImages) opt.icon = QIcon();
+            const TSelectionFill fill =
+                !shownSelected ? TSelectionFill::None : tree->RowSelect() ? TSelectionFill::Row : TSelectionFill::Text;
+            DrawItem(*painter, opt, *canvas.Font(), fill, &FView);
+        },
+        tree);
+}

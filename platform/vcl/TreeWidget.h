@@ -1,0 +1,34 @@
+// The Qt side of a tree view (internal): the QTreeView that shows the
+// nodes and the delegate that draws each node through the custom-draw event.
+//
+// Both reach the tree view through TTreeWidget::Tree(), which the tree view
+// clears when it starts going, so nothing Qt still delivers can reach it.
+#pragma once
+
+#include <QStyledItemDelegate>
+#include <QTreeView>
+
+class TCustomTreeView;
+
+class TTreeWidget final : public QTreeView {
+public:
+    TTreeWidget(QWidget* parent, TCustomTreeView& tree);
+    TCustomTreeView* Tree() const { return FTree; }
+    void Detach() { FTree = nullptr; }
+
+protected:
+    // With RowSelect the selection covers the indentation as well.
+    void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
+
+private:
+    TCustomTreeView* FTree;
+};
+
+class TTreeDelegate final : public QStyledItemDelegate {
+public:
+    explicit TTreeDelegate(TTreeWidget& view) : QStyledItemDelegate(&view), FView(view) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    TTreeWidget& FView;
+};
