@@ -1,0 +1,41 @@
+// The Object Inspector: the published properties and events of the
+// component being designed, as texts.
+#pragma once
+
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "ListViews.h"
+#include "Menus.h"
+#include "StatusBars.h"
+#include "StdCtrls.h"
+
+class TPropertyInspector : public TForm {
+    DECLARE_CLASS(TPropertyInspector, TForm)
+public:
+    explicit TPropertyInspector(TComponent* AOwner);
+    ~TPropertyInspector() override;
+
+    // Lists component's properties and events (none empties the lists).
+    void Inspect(TComponent* component);
+    TComponent* Inspected() const { return FInspected; }
+
+    TLabel* ObjectLabel = nullptr;
+    TButton* PropertiesTab = nullptr;
+    TButton* EventsTab = nullptr;
+    TListView* PropertyList = nullptr;
+    TListView* EventsList = nullptr;
+    TStatusBar* InspectorStatus = nullptr;
+    TMenuItem* InspectorStayOnTopItem = nullptr;
+
+    void PropertiesTabClick(TObject* Sender);
+    void EventsTabClick(TObject* Sender);
+    void ArrangeItemClick(TObject* Sender);
+    void StayOnTopItemClick(TObject* Sender);
+    void HideItemClick(TObject* Sender);
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override;
+
+private:
+    TComponent* FInspected = nullptr;
+};
