@@ -10,7 +10,7 @@ object AboutBox: TAboutBox
   Font.Height = -11
   Font.Name = 'MS Sans Serif'
   Font.Style = []
-  Position = poMainFormCenter
+  Position = poScreenCenter
   object Panel1: TPanel
     Left = 8
     Top = 8

@@ -2,9 +2,9 @@ object AppBuilder: TAppBuilder
   Left = 0
   Top = 0
   BorderStyle = bsSingle
+  Width = 1006
+  Height = 123
   Caption = 'IDE5 - Project1'
-  ClientHeight = 79
-  ClientWidth = 1000
   Color = clBtnFace
   Font.Color = clWindowText
   Font.Height = -11

@@ -10,7 +10,7 @@ object InstallPackagesDlg: TInstallPackagesDlg
   Font.Height = -11
   Font.Name = 'MS Sans Serif'
   Font.Style = []
-  Position = poMainFormCenter
+  Position = poScreenCenter
   ActiveControl = PackageList
   object PackagesLabel: TLabel
     Left = 8

@@ -7,11 +7,14 @@ IMPLEMENT_CLASS(TProjectManager, ProjectManager)
     p.Field("ProjectTree", &TProjectManager::ProjectTree);
     p.Field("ProjectStatus", &TProjectManager::ProjectStatus);
     p.Method<&TProjectManager::ActivateItemClick>("ActivateItemClick");
+    p.Method<&TProjectManager::ProjectTreeAdvancedCustomDrawItem>("ProjectTreeAdvancedCustomDrawItem");
+    p.Method<&TProjectManager::NodeDeleted>("NodeDeleted");
 }
 
 TProjectManager::TProjectManager(TComponent* AOwner) : TForm(AOwner)
 {
     ReadFormDescription();
+    ProjectTree->OnDeletion = MakeClosure<&TProjectManager::NodeDeleted>(this);
     TTreeNodes& nodes = *ProjectTree->Items();
     TTreeNode* group = nodes.Add(nullptr, "ProjectGroup1");
     TTreeNode* project = nodes.AddChild(group, "Project1.exe");
@@ -21,11 +24,27 @@ TProjectManager::TProjectManager(TComponent* AOwner) : TForm(AOwner)
         nodes.AddChild(node, AnsiString(unit) == "Unit1" ? "Form1" : "Form2");
     }
     group->Expand(true);
+    FActive = project;
 }
 
 TProjectManager::~TProjectManager() = default;
 
 void TProjectManager::ActivateItemClick(TObject*)
 {
-    if (TTreeNode* node = ProjectTree->Selected()) ProjectStatus->SetSimpleText("Active: " + node->Text());
+    TTreeNode* node = ProjectTree->Selected();
+    if (!node) return;
+    FActive = node;
+    ProjectStatus->SetSimpleText("Active: " + node->Text());
+    ProjectTree->Invalidate();
+}
+
+void TProjectManager::ProjectTreeAdvancedCustomDrawItem(TCustomTreeView* Sender, TTreeNode* Node,
+                                                        TCustomDrawState State, TCustomDrawStage, bool&, bool&)
+{
+    if (Node == FActive && !State.Contains(cdsSelected)) Sender->Canvas()->Font()->SetColor(clNavy);
+}
+
+void TProjectManager::NodeDeleted(TObject*, TTreeNode* Node)
+{
+    if (Node == FActive) FActive = nullptr;
 }

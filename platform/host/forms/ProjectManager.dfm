@@ -37,6 +37,8 @@ object ProjectManager: TProjectManager
     PopupMenu = ProjectPopup
     ReadOnly = True
     TabOrder = 0
+    OnAdvancedCustomDrawItem = ProjectTreeAdvancedCustomDrawItem
+    OnDblClick = ActivateItemClick
   end
   object ProjectStatus: TStatusBar
     Left = 0

@@ -1,4 +1,5 @@
-// The Project Manager: the files of the project being designed.
+// The Project Manager: the files of the project being designed. The active
+// node (Activate, or a double click) is drawn in navy.
 #pragma once
 
 #include "Forms.h"
@@ -17,4 +18,10 @@ public:
     TStatusBar* ProjectStatus = nullptr;
 
     void ActivateItemClick(TObject* Sender);
+    void ProjectTreeAdvancedCustomDrawItem(TCustomTreeView* Sender, TTreeNode* Node, TCustomDrawState State,
+                                           TCustomDrawStage Stage, bool& PaintImages, bool& DefaultDraw);
+
+private:
+    void NodeDeleted(TObject* Sender, TTreeNode* Node);
+    TTreeNode* FActive = nullptr;
 };

@@ -12,6 +12,7 @@ IMPLEMENT_CLASS(TPropertyInspector, PropertyInspector)
     p.Field("EventsList", &TPropertyInspector::EventsList);
     p.Field("InspectorStatus", &TPropertyInspector::InspectorStatus);
     p.Field("InspectorStayOnTopItem", &TPropertyInspector::InspectorStayOnTopItem);
+    p.Method<&TPropertyInspector::PropertyListAdvancedCustomDrawItem>("PropertyListAdvancedCustomDrawItem");
     p.Method<&TPropertyInspector::PropertiesTabClick>("PropertiesTabClick");
     p.Method<&TPropertyInspector::EventsTabClick>("EventsTabClick");
     p.Method<&TPropertyInspector::ArrangeItemClick>("ArrangeItemClick");
@@ -42,7 +43,14 @@ void TPropertyInspector::Inspect(TComponent* component)
         TListItem* row = (PropKind(prop) == tkMethod ? EventsList : PropertyList)->Items()->Add();
         row->SetCaption(prop->Name);
         row->SubItems()->Add(PropertyText(component, prop));
+        if (PropKind(prop) == tkClass) row->SetData(dynamic_cast<TComponent*>(GetObjectProp(component, prop)));
     }
+}
+
+void TPropertyInspector::PropertyListAdvancedCustomDrawItem(TCustomListView* Sender, TListItem* Item,
+                                                            TCustomDrawState State, TCustomDrawStage, bool&)
+{
+    if (Item->Data() && !State.Contains(cdsSelected)) Sender->Canvas()->Font()->SetColor(clNavy);
 }
 
 void TPropertyInspector::Notification(TComponent* component, TOperation operation)

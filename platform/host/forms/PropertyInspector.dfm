@@ -70,6 +70,7 @@ object PropertyInspector: TPropertyInspector
     RowSelect = True
     TabOrder = 2
     ViewStyle = vsReport
+    OnAdvancedCustomDrawItem = PropertyListAdvancedCustomDrawItem
   end
   object EventsList: TListView
     Left = 0

@@ -1,5 +1,6 @@
 // The Object Inspector: the published properties and events of the
-// component being designed, as texts.
+// component being designed, as texts. A row whose value is a component
+// carries that component.
 #pragma once
 
 #include "ExtCtrls.h"
@@ -27,6 +28,9 @@ public:
     TStatusBar* InspectorStatus = nullptr;
     TMenuItem* InspectorStayOnTopItem = nullptr;
 
+    // A value that is a component is drawn in navy.
+    void PropertyListAdvancedCustomDrawItem(TCustomListView* Sender, TListItem* Item, TCustomDrawState State,
+                                            TCustomDrawStage Stage, bool& DefaultDraw);
     void PropertiesTabClick(TObject* Sender);
     void EventsTabClick(TObject* Sender);
     void ArrangeItemClick(TObject* Sender);

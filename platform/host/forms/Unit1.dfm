@@ -2,9 +2,9 @@ object Form1: TForm1
   Left = 300
   Top = 190
   ActiveControl = Button1
+  Width = 448
+  Height = 366
   Caption = 'Form1'
-  ClientHeight = 320
-  ClientWidth = 440
   Color = clBtnFace
   Font.Color = clWindowText
   Font.Height = -11

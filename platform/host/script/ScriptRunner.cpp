@@ -19,22 +19,29 @@ std::vector<TCustomForm*> OpenModalForms()
 TScriptRunner::TScriptRunner(std::vector<TScriptCommand> commands, TScriptContext& context)
     : FCommands(std::move(commands)), FContext(context)
 {
-    // Not a zero timer: the loop must get to wait now and then, which is when
-    // the application does its idle work.
-    FTimer.setInterval(1);
-    QObject::connect(&FTimer, &QTimer::timeout, this, [this] { Tick(); });
 }
 
 int TScriptRunner::Run()
 {
-    FTimer.start();
+    ScheduleTick();
     FLoop.exec();
-    FTimer.stop();
     return FStatus;
+}
+
+// Each tick is a timer of its own, started before the tick runs a command:
+// Qt does not fire a timer again while its previous timeout is still being
+// handled, which is what a command waiting in a modal window's loop does.
+// Not a zero timer: the loop must get to wait now and then, which is when
+// the application does its idle work.
+void TScriptRunner::ScheduleTick()
+{
+    QTimer::singleShot(1, this, [this] { Tick(); });
 }
 
 void TScriptRunner::Tick()
 {
+    if (FDone) return;
+    ScheduleTick();
     if (FFinishing) {
         Unwind();
         return;
@@ -78,5 +85,8 @@ void TScriptRunner::Finish(int status)
 void TScriptRunner::Unwind()
 {
     for (TCustomForm* form : OpenModalForms()) form->SetModalResult(mrCancel);
-    if (FFrames.empty()) FLoop.quit();
+    if (FFrames.empty()) {
+        FDone = true;
+        FLoop.quit();
+    }
 }

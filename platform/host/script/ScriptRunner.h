@@ -1,6 +1,6 @@
 // Runs the commands of a script inside the event loop.
 //
-// A timer drives the session: each tick runs the next command once the
+// Timers drive the session: each tick runs the next command once the
 // application is idle. A command that opens a modal window does not return
 // until the window closes, but the window's own event loop keeps the timer
 // ticking: once the modal window is showing, the next commands run inside it.
@@ -30,6 +30,7 @@ public:
     int Run();
 
 private:
+    void ScheduleTick();
     void Tick();
     void RunNext();
     void Finish(int status);
@@ -37,11 +38,11 @@ private:
 
     std::vector<TScriptCommand> FCommands;
     TScriptContext& FContext;
-    QTimer FTimer;
     QEventLoop FLoop;
     // For each command running, how many modal windows were open as it began.
     std::vector<int> FFrames;
     std::size_t FNext = 0;
     bool FFinishing = false;
+    bool FDone = false;
     int FStatus = 0;
 };
