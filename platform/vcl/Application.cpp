@@ -65,9 +65,10 @@ void TApplication::Initialize()
     EnsureEvents();
 }
 
+// The one application object takes Qt's events; others only run loops.
 void TApplication::EnsureEvents()
 {
-    if (!FEvents && qobject_cast<QApplication*>(QCoreApplication::instance()))
+    if (this == Application && !FEvents && qobject_cast<QApplication*>(QCoreApplication::instance()))
         FEvents = std::make_unique<TApplicationEvents>(this);
 }
 

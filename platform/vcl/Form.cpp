@@ -96,9 +96,22 @@ void TCustomForm::operator delete(TCustomForm* form, std::destroying_delete_t)
     } catch (...) {
         HandleGuardedException(form);
     }
-    form->BeginDestroy();
+    // Nothing inside the form reaches the form's handlers any more.
+    form->BeginDestroyAll();
     form->~TCustomForm();  // the destructor of the form's own class
     ::operator delete(form);
+}
+
+void TCustomForm::BeginDestroyAll()
+{
+    auto stop = [](auto& self, TControl* control) -> void {
+        control->BeginDestroy();
+        if (auto* win = dynamic_cast<TWinControl*>(control))
+            for (int i = 0; i < win->ControlCount(); ++i) self(self, win->Controls(i));
+    };
+    stop(stop, this);
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto* control = dynamic_cast<TControl*>(GetComponent(i))) stop(stop, control);
 }
 
 void* TCustomForm::operator new(std::size_t size) { return ::operator new(size); }
@@ -333,10 +346,17 @@ void TCustomForm::VisibleChanged()
         inherited::VisibleChanged();
         return;
     }
+    if (ComponentState().Contains(csLoading)) return;  // shown once it is read
     if (Visible())
         ShowWindow();
     else
         HideWindow();
+}
+
+void TCustomForm::Loaded()
+{
+    inherited::Loaded();
+    if (Visible() && !Parent()) ShowWindow();
 }
 
 void TCustomForm::ApplyPosition()
@@ -477,7 +497,9 @@ void TCustomForm::Close()
     DoClose(action);
     if (action == caNone) return;
     Hide();
-    if (this == Application->MainForm()) Application->Terminate();
+    // Closing the main form ends its application.
+    if (auto* application = dynamic_cast<TApplication*>(Owner()); application && application->MainForm() == this)
+        application->Terminate();
     if (action == caFree) Release();
 }
 

@@ -148,6 +148,7 @@ protected:
     void TextChanged() override;
     void VisibleChanged() override;
     void Notification(TComponent* component, TOperation operation) override;
+    void Loaded() override;
 
     virtual void Activate();
     virtual void Deactivate();
@@ -163,6 +164,8 @@ private:
     friend class TControl;
 
     void SetActive(bool active);
+    // Stops the events of the form and of every control in it or owned by it.
+    void BeginDestroyAll();
     // The focus moved to control (inside the form), or the control goes away.
     void FocusMoved(TWinControl* control);
     void ControlGone(TControl* control);
