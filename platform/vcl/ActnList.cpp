@@ -1,6 +1,7 @@
 #include "ActnList.h"
 
 #include "ClassBuilder.h"
+#include "ClassRegistry.h"
 #include "Forms.h"
 #include "ImgList.h"
 
@@ -32,6 +33,13 @@ IMPLEMENT_CLASS(TActionList, ActnList)
 {
     p.Property("Images", &TCustomActionList::Images, &TCustomActionList::SetImages);
 }
+
+namespace {
+[[maybe_unused]] const bool Registered = [] {
+    RegisterClasses({__classid<TAction>(), __classid<TActionList>()});
+    return true;
+}();
+} // namespace
 
 // ---------------------------------------------------------------------------
 // TBasicAction

@@ -76,8 +76,8 @@ public:
     void SetCategory(const AnsiString& category) { FCategory = category; }
 
     // A description nests actions in their list.
-    void SetParentComponent(TComponent* parent);
-    TComponent* GetParentComponent() const;
+    void SetParentComponent(TComponent* parent) override;
+    TComponent* GetParentComponent() const override;
 
 private:
     friend class TCustomActionList;

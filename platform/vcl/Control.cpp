@@ -4,6 +4,7 @@
 #include "ControlEvents.h"
 #include "Forms.h"
 #include "Guard.h"
+#include "Menus.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -35,6 +36,7 @@ IMPLEMENT_CLASS(TControl, Controls)
     p.Property("OnMouseUp", &TControl::OnMouseUp);
     p.Property("OnResize", &TControl::OnResize);
     p.Property("OnContextPopup", &TControl::OnContextPopup);
+    p.Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu<TPopupMenu>);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "ClassBuilder.h"
 #include "ControlEvents.h"
 #include "Guard.h"
+#include "Menus.h"
 #include "Reader.h"
 #include "StdCtrls.h"
 
@@ -24,6 +25,7 @@ IMPLEMENT_CLASS(TForm, Forms)
     p.Property("ClientHeight", &TCustomForm::ClientHeight, &TCustomForm::SetClientHeight).Stored(false);
     p.Property("ClientWidth", &TCustomForm::ClientWidth, &TCustomForm::SetClientWidth).Stored(false);
     p.Property("Icon", &TCustomForm::Icon, &TCustomForm::SetIcon);
+    p.Property("Menu", &TCustomForm::Menu, &TCustomForm::SetMenu<TMainMenu>);
     p.Property("OldCreateOrder", &TCustomForm::OldCreateOrder, &TCustomForm::SetOldCreateOrder);
     p.Property("PixelsPerInch", &TCustomForm::PixelsPerInch, &TCustomForm::SetPixelsPerInch);
     p.Property("Position", &TCustomForm::Position, &TCustomForm::SetPosition).Default(poDesigned);
@@ -561,7 +563,7 @@ TWinControl* TCustomForm::FocusedControl() const
     return FActiveControl;
 }
 
-bool TCustomForm::IsShortCut(TShortCut) { return false; }
+bool TCustomForm::IsShortCut(TShortCut key) { return FMenu && FMenu->IsShortCut(key); }
 
 bool TCustomForm::PreviewKey(TShortCut key)
 {

@@ -1,6 +1,7 @@
 #include "ImgList.h"
 
 #include "ClassBuilder.h"
+#include "ClassRegistry.h"
 #include "Graphics.h"
 
 #include <QImageReader>
@@ -17,6 +18,14 @@ IMPLEMENT_CLASS(TCustomImageList, ImgList)
 }
 
 IMPLEMENT_CLASS(TImageList, ImgList) {}
+
+namespace {
+// Window descriptions name their image lists.
+[[maybe_unused]] const bool Registered = [] {
+    RegisterClass(__classid<TImageList>());
+    return true;
+}();
+} // namespace
 
 TCustomImageList::TCustomImageList(TComponent* AOwner) : TComponent(AOwner) {}
 

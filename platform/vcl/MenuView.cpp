@@ -8,7 +8,9 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QCoreApplication>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 
 namespace {
@@ -30,7 +32,36 @@ bool Inside(const TMenuItem* item, const TMenuItem* parent)
     return false;
 }
 
+class TContextMenuKeys : public QObject {
+public:
+    explicit TContextMenuKeys(QObject* parent) : QObject(parent) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget()) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool menuKey = (key->key() == Qt::Key_Menu && !(key->modifiers() & ~Qt::KeypadModifier)) ||
+                             (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+        if (!menuKey) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        Guarded([&] {
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0), widget->mapToGlobal(QPoint(0, 0)),
+                                      key->modifiers());
+            QApplication::sendEvent(widget, &request);
+        });
+        return false;  // the control sees the key as well
+    }
+};
+
 } // namespace
+
+void InstallContextMenuKeys()
+{
+    static QPointer<TContextMenuKeys> installed;
+    if (installed || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    installed = new TContextMenuKeys(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(installed);
+}
 
 void DisposeMenuObject(QObject* object)
 {

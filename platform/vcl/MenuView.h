@@ -73,5 +73,11 @@ void ClearItemHintInside(const TMenuItem* parent);
 // The item goes away.
 void ForgetItemHint(const TMenuItem* item);
 
+// The keyboard's context-menu keys (the menu key, Shift+F10) ask the widget
+// with the focus for its context menu at its top left corner, as a right
+// click asks at the mouse; the window systems under Qt do not do it. Installs
+// itself once, on the running Qt application.
+void InstallContextMenuKeys();
+
 // Frees a Qt object of a menu once the events being handled are done.
 void DisposeMenuObject(QObject* object);

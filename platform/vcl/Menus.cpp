@@ -4,8 +4,10 @@
 #include "Menus.h"
 
 #include "ClassBuilder.h"
+#include "ClassRegistry.h"
 #include "Controls.h"
 #include "Forms.h"
+#include "Guard.h"
 #include "ImgList.h"
 #include "MenuView.h"
 
@@ -54,7 +56,8 @@ void FormMenuChanged(TCustomForm* form, TMainMenu* menu)
     if (menu) menu->SetForm(form);
 }
 
-[[maybe_unused]] const bool HooksInstalled = [] {
+[[maybe_unused]] const bool Registered = [] {
+    RegisterClasses({__classid<TMenuItem>(), __classid<TMainMenu>(), __classid<TPopupMenu>()});
     SetPopupMenuOpener(&OpenPopupMenu);
     SetFormMenuHandler(&FormMenuChanged);
     return true;
@@ -116,10 +119,17 @@ bool TMenu::IsShortCut(TShortCut key)
 {
     TMenuItem* item = FindShortCut(key);
     if (!item) return false;
-    item->InitiateAction();
-    if (!item->Enabled()) return false;
-    item->Click();
-    return true;
+    // A failure of the item's update or click handler uses the key up: the
+    // guard shows it here, so that the key is not offered again.
+    bool used = true;
+    Guarded(
+        [&] {
+            item->InitiateAction();
+            used = item->Enabled();
+            if (used) item->Click();
+        },
+        item);
+    return used;
 }
 
 // ---------------------------------------------------------------------------
@@ -184,7 +194,7 @@ void TMainMenu::Notification(TComponent* component, TOperation operation)
 // ---------------------------------------------------------------------------
 // TPopupMenu
 
-TPopupMenu::TPopupMenu(TComponent* AOwner) : TMenu(AOwner) {}
+TPopupMenu::TPopupMenu(TComponent* AOwner) : TMenu(AOwner) { InstallContextMenuKeys(); }
 
 TPopupMenu::~TPopupMenu() { SetPopupComponent(nullptr); }
 

@@ -113,8 +113,8 @@ public:
     void InitiateAction();
 
     // A description nests items in their menu or in another item.
-    void SetParentComponent(TComponent* parent);
-    TComponent* GetParentComponent() const;
+    void SetParentComponent(TComponent* parent) override;
+    TComponent* GetParentComponent() const override;
 
     TNotifyEvent OnClick;
 
@@ -171,7 +171,9 @@ public:
     // none for no shortcut (0).
     TMenuItem* FindShortCut(TShortCut shortCut) const;
     // The shortcut dispatch: the first item with key decides. An enabled one
-    // is chosen (true); a disabled one, or none, leaves the key alone (false).
+    // is chosen and the key is used (true; a failure of its handler is shown
+    // by the application's guard); a disabled one, or none, leaves the key
+    // alone (false). The item's action is updated first.
     bool IsShortCut(TShortCut key);
 
 protected:

@@ -1,6 +1,7 @@
 #include "StatusBars.h"
 
 #include "ClassBuilder.h"
+#include "ClassRegistry.h"
 #include "Forms.h"
 
 IMPLEMENT_CLASS(TStatusBar, ComCtrls)
@@ -10,6 +11,13 @@ IMPLEMENT_CLASS(TStatusBar, ComCtrls)
     p.Property("SimplePanel", &TStatusBar::SimplePanel, &TStatusBar::SetSimplePanel).Default(0);
     p.Property("SimpleText", &TStatusBar::SimpleText, &TStatusBar::SetSimpleText);
 }
+
+namespace {
+[[maybe_unused]] const bool Registered = [] {
+    RegisterClass(__classid<TStatusBar>());
+    return true;
+}();
+} // namespace
 
 TStatusBar::TStatusBar(TComponent* AOwner) : TCustomControl(AOwner)
 {

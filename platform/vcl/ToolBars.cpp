@@ -2,6 +2,7 @@
 #include "ToolBars.h"
 
 #include "ClassBuilder.h"
+#include "ClassRegistry.h"
 #include "ImgList.h"
 
 IMPLEMENT_CLASS(TToolBar, ComCtrls)
@@ -14,6 +15,13 @@ IMPLEMENT_CLASS(TToolBar, ComCtrls)
     p.Property("Flat", &TToolBar::Flat, &TToolBar::SetFlat).Default(0);
     p.Property("Images", &TToolBar::Images, &TToolBar::SetImages);
 }
+
+namespace {
+[[maybe_unused]] const bool Registered = [] {
+    RegisterClasses({__classid<TToolBar>(), __classid<TToolButton>()});
+    return true;
+}();
+} // namespace
 
 TToolBar::TToolBar(TComponent* AOwner) : TCustomControl(AOwner)
 {
@@ -108,7 +116,7 @@ void TToolBar::AlignControls(TControl* cause, TRect& rect)
     for (int i = 0; i < ControlCount(); ++i) {
         auto* button = dynamic_cast<TToolButton*>(Controls(i));
         if (!button || !button->Visible()) continue;
-        const int width = button->IsSeparator() ? button->Width() : FButtonWidth;
+        const int width = button->IsSeparator() ? button->FAskedWidth : FButtonWidth;
         button->Place(x, rect.Top, width, FButtonHeight);
         x += width;
     }

@@ -35,8 +35,9 @@ public:
     // Links the button to action (none unlinks it; the button keeps what it shows).
     void SetAction(TBasicAction* action);
 
-    // A separator (or divider) is a gap as wide as the button's Width; the
-    // other styles take the bar's ButtonWidth.
+    // A separator (or divider) is a gap as wide as the Width last asked for
+    // (a description gives it before the style); the other styles take the
+    // bar's ButtonWidth.
     TToolButtonStyle Style() const { return FStyle; }
     void SetStyle(TToolButtonStyle style);
     bool IsSeparator() const { return FStyle == tbsSeparator || FStyle == tbsDivider; }
@@ -58,10 +59,6 @@ public:
     // Runs the linked action's OnUpdate.
     void InitiateAction();
 
-    // A description nests buttons in their bar.
-    void SetParentComponent(TComponent* parent);
-    TComponent* GetParentComponent() const;
-
 protected:
     // Takes over what the action shows; while loading, only what the button
     // has no value of its own for (checkDefaults).
@@ -71,6 +68,7 @@ protected:
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void ParentChanged() override;
+    void VisibleChanged() override;
 
 private:
     friend class TToolBar;
@@ -83,6 +81,7 @@ private:
     TToolButtonStyle FStyle = tbsButton;
     bool FDown = false;
     int FImageIndex = -1;
+    int FAskedWidth = 23;
     bool FHot = false;      // the mouse is over the button
     bool FPressed = false;  // the left button went down on it and is held
     TToolBar* FBar = nullptr;

@@ -97,6 +97,7 @@ void TToolButton::SetImageIndex(int index)
 
 void TToolButton::SetBounds(int left, int top, int width, int height)
 {
+    FAskedWidth = width;
     TGraphicControl::SetBounds(left, top, width, height);
     // The bar keeps its own order: a separator's new width moves the buttons after it.
     if (FBar) FBar->Realign();
@@ -108,6 +109,12 @@ void TToolButton::ParentChanged()
     BarLayoutChanged();
 }
 
+void TToolButton::VisibleChanged()
+{
+    TGraphicControl::VisibleChanged();
+    if (FBar) FBar->Realign();
+}
+
 void TToolButton::BarLayoutChanged()
 {
     TToolBar* old = FBar;
@@ -115,10 +122,6 @@ void TToolButton::BarLayoutChanged()
     if (old && old != FBar && !old->Destroying()) old->Realign();
     if (FBar) FBar->Realign();
 }
-
-void TToolButton::SetParentComponent(TComponent* parent) { SetParent(dynamic_cast<TWinControl*>(parent)); }
-
-TComponent* TToolButton::GetParentComponent() const { return Parent(); }
 
 // ---------------------------------------------------------------------------
 // The action

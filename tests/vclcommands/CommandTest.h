@@ -159,6 +159,14 @@ inline void HighlightEntry(QMenu* menu, const TMenuItem* item)
     for (int i = 0; i < 20 && menu->activeAction() != QtAction(menu, item); ++i) QTest::keyClick(menu, Qt::Key_Down);
 }
 
+// A right click as the window system delivers it (with its context menu
+// event), at a point of widget.
+inline void RightClick(QWidget* widget, QPoint at)
+{
+    QWidget* window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, widget->mapTo(window, at));
+}
+
 // Closes every open menu.
 inline void CloseMenus()
 {

@@ -109,6 +109,7 @@ TEST(MenuTree, ShortCutsAreFoundInMenuOrderDepthFirst)
     TMenuItem* filter = NewItem(&form, menu.Items(), "Filter");
     TMenuItem* presets = NewItem(&form, filter, "Presets");
     TMenuItem* simple = NewItem(&form, presets, "Simple");
+    TMenuItem* advanced = NewItem(&form, presets, "Advanced");
     TMenuItem* integers = NewItem(&form, filter, "Integers");
     TMenuItem* interfaces = NewItem(&form, filter, "Interfaces");
     TMenuItem* close = NewItem(&form, view, "Close");
@@ -116,11 +117,11 @@ TEST(MenuTree, ShortCutsAreFoundInMenuOrderDepthFirst)
     const struct {
         TMenuItem* Item;
         TShortCut Key;
-    } keys[] = {{simple, Ctrl('K')}, {integers, Ctrl('K')}, {integers, Ctrl('I')}, {interfaces, Ctrl('I')},
-                {close, Ctrl('I')}, {presets, Ctrl('P')}, {simple, Ctrl('P')}};
+    } keys[] = {{close, Ctrl('I')}, {presets, Ctrl('P')}, {simple, Ctrl('K')},
+                {advanced, Ctrl('P')}, {integers, Ctrl('I')}, {interfaces, Ctrl('K')}};
     for (const auto& k : keys) k.Item->SetShortCut(k.Key);
 
-    EXPECT_EQ(menu.FindShortCut(Ctrl('K')), simple) << "inside Presets, which comes before Integers";
+    EXPECT_EQ(menu.FindShortCut(Ctrl('K')), simple) << "inside Presets, which comes before Interfaces";
     EXPECT_EQ(menu.FindShortCut(Ctrl('I')), close) << "View comes before Filter";
     EXPECT_EQ(menu.FindShortCut(Ctrl('P')), presets) << "an item before its own items";
     EXPECT_EQ(menu.FindShortCut(Ctrl('Z')), nullptr);

@@ -166,6 +166,10 @@ TEST(MenuWidgets, TheBarGoesWithTheMenuOrWhenTheFormTakesAnother)
     ASSERT_NE(other->BarWidget(), nullptr);
     EXPECT_EQ(w.Form->MenuBarWidget(), other->BarWidget());
     EXPECT_EQ(Texts(other->BarWidget()), QStringList({"Help"}));
+    TMenuItem* edit = new TMenuItem(w.Form.get());
+    edit->SetCaption("&Edit");
+    other->Items()->Insert(0, edit);
+    EXPECT_EQ(Texts(other->BarWidget()), QStringList({"&Edit", "Help"})) << "the bar follows its top items";
 
     delete other;
     EXPECT_EQ(w.Form->Menu(), nullptr);
@@ -198,7 +202,7 @@ TEST(PopupMenus, ARightClickOpensTheControlsMenu)
     TPopupWindow w;
     ASSERT_TRUE(ShowActive(*w.Form));
     QWidget* viewport = w.Tree->ItemView()->viewport();
-    QTest::mouseClick(viewport, Qt::RightButton, {}, QPoint(20, 20));
+    RightClick(viewport, QPoint(20, 20));
     ASSERT_TRUE(w.Popup->IsOpen());
     EXPECT_EQ(w.Popup->PopupComponent(), w.Tree);
     EXPECT_EQ(w.Popups.Senders, std::vector<TObject*>{w.Popup});
@@ -219,6 +223,7 @@ TEST(PopupMenus, TheMenuKeyOpensTheMenuOfTheControlWithTheFocus)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
     ASSERT_TRUE(w.Popup->IsOpen());
     EXPECT_EQ(w.Popup->PopupComponent(), w.Tree);
+    EXPECT_EQ(w.PopupWidget()->pos(), w.Tree->Widget()->mapToGlobal(QPoint(0, 0))) << "at the control's corner";
     CloseMenus();
 
     w.List->SetFocus();  // has no menu
@@ -231,7 +236,7 @@ TEST(PopupMenus, AutoPopupOffLeavesTheMenuClosed)
     TPopupWindow w;
     w.Popup->SetAutoPopup(false);
     ASSERT_TRUE(ShowActive(*w.Form));
-    QTest::mouseClick(w.Tree->ItemView()->viewport(), Qt::RightButton, {}, QPoint(20, 20));
+    RightClick(w.Tree->ItemView()->viewport(), QPoint(20, 20));
     EXPECT_FALSE(w.Popup->IsOpen());
     w.Popup->Popup(100, 100);  // still opens when asked
     EXPECT_TRUE(w.Popup->IsOpen());

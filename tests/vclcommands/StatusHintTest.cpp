@@ -28,6 +28,7 @@ TEST(StatusHints, AHighlightedMenuEntryShowsItsLongHintUntilTheMenuCloses)
     QTest::keyClick(filter, Qt::Key_Escape);
     EXPECT_FALSE(filter->isVisible());
     EXPECT_EQ(w.Status->SimpleText(), "");
+    EXPECT_TRUE(w.Calls.Senders.empty()) << "Esc closed the menu, not the window's Close command";
 }
 
 TEST(StatusHints, AnItemsOwnHintShowsInPlaceOfItsActions)
@@ -51,6 +52,7 @@ TEST(StatusHints, AToolButtonOrControlUnderTheMouseShowsItsLongHint)
     auto* panel = new TPanel(w.Form.get());
     panel->SetParent(w.Form.get());
     panel->SetAlign(alRight);
+    panel->SetWidth(60);
     panel->SetHint("Panel|The panel's long hint");
     ASSERT_TRUE(ShowActive(*w.Form));
 
@@ -62,7 +64,7 @@ TEST(StatusHints, AToolButtonOrControlUnderTheMouseShowsItsLongHint)
     EXPECT_EQ(w.Status->SimpleText(), "View Objects") << "a hint without a bar is its own long part";
     MoveOver(panel);
     EXPECT_EQ(w.Status->SimpleText(), "The panel's long hint");
-    MoveOver(w.Memo);
+    MoveOver(w.Tree);
     EXPECT_EQ(w.Status->SimpleText(), "");
 }
 

@@ -110,7 +110,7 @@ TEST(ToolBars, ARightClickOnAButtonOpensTheBarsMenu)
     NewItem(w.Form.get(), popup.Items(), "Select &All");
     w.Bar->SetPopupMenu(&popup);
     ASSERT_TRUE(ShowActive(*w.Form));
-    QTest::mouseClick(w.ObjectsButton->Widget(), Qt::RightButton, {}, QPoint(5, 5));
+    RightClick(w.ObjectsButton->Widget(), QPoint(5, 5));
     EXPECT_TRUE(popup.IsOpen());
     EXPECT_EQ(popup.PopupComponent(), w.Bar);
     CloseMenus();

@@ -1,0 +1,188 @@
+// The browser's own window description, read into a form of the same class
+// name: every menu, action, tool bar and status bar property it gives
+// exists, and the window comes out with the commands the browser relies on.
+// Its tree and list views come from another unit and are left out here.
+#include "CommandTest.h"
+
+#include "ClassBuilder.h"
+#include "Reader.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// Records the senders of the description's handlers.
+class TPropsView : public TForm {
+    DECLARE_CLASS(TPropsView, TForm)
+public:
+    using TForm::TForm;
+    std::vector<std::pair<const char*, TObject*>> Calls;
+
+    void Record(const char* handler, TObject* sender) { Calls.emplace_back(handler, sender); }
+    void FormActivate(TObject* sender) { Record("FormActivate", sender); }
+    void UnknownActionExecute(TObject* sender)
+    {
+        Record("UnknownActionExecute", sender);
+        auto* action = static_cast<TCustomAction*>(sender);
+        action->SetChecked(!action->Checked());
+    }
+    void ViewControlsActionExecute(TObject* sender) { Record("ViewControlsActionExecute", sender); }
+    void CloseMenuItemClick(TObject* sender) { Record("CloseMenuItemClick", sender); }
+    void Ignore(TObject*) {}
+};
+
+IMPLEMENT_CLASS(TPropsView, PropViewMain)
+{
+    p.Method<&TPropsView::FormActivate>("FormActivate");
+    p.Method<&TPropsView::UnknownActionExecute>("UnknownActionExecute");
+    p.Method<&TPropsView::ViewControlsActionExecute>("ViewControlsActionExecute");
+    p.Method<&TPropsView::CloseMenuItemClick>("CloseMenuItemClick");
+    for (const char* name : {"GotoSourceActionExecute", "GotoSourceActionUpdate", "GoBackActionExecute",
+                             "GoBackActionUpdate", "ViewHierarhyActionExecute", "ViewHierarhyActionUpdate",
+                             "ViewPropInfoActionExecute", "ViewPropInfoActionUpdate", "RefreshActionExecute",
+                             "SimpleActionExecute", "ComlexActionExecute", "AllCalssesActionExecute",
+                             "AllPropertiesActionExecute", "About1Click", "SelectAll1Click", "CearAll1Click"})
+        p.Method<&TPropsView::Ignore>(name);
+}
+
+// The description without the top-level object that header opens.
+std::string WithoutObject(std::string text, const std::string& header)
+{
+    const auto start = text.find("\n  " + header);
+    const auto end = text.find("\n  end\n", start);
+    if (start != std::string::npos && end != std::string::npos) text.erase(start, end + 6 - start);
+    return text;
+}
+
+std::unique_ptr<TPropsView> ReadBrowser()
+{
+    std::ifstream file(VCL_BROWSER_DESCRIPTION);
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string description =
+        WithoutObject(WithoutObject(text.str(), "object TreeView1: TTreeView"), "object ListView1: TListView");
+    auto form = std::make_unique<TPropsView>(nullptr);
+    ReadWindowDescription(form.get(), description, "PropViewMain.dfm");
+    return form;
+}
+
+template <class T> T* Find(const TComponent& form, const char* name)
+{
+    auto* found = dynamic_cast<T*>(form.FindComponent(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+TEST(BrowserDescription, MenusActionsToolBarAndStatusBarComeOutAsWritten)
+{
+    std::unique_ptr<TPropsView> form;
+    ASSERT_NO_THROW(form = ReadBrowser());
+    const TPropsView& f = *form;
+
+    auto* menu = Find<TMainMenu>(f, "MainMenu1");
+    EXPECT_EQ(f.Menu(), menu);
+    ASSERT_EQ(menu->Items()->Count(), 4);
+    EXPECT_EQ(menu->Items()->Items(1)->Caption(), "Property &Filter");
+    auto* filter = Find<TMenuItem>(f, "Properties1");
+    EXPECT_EQ(filter->Count(), 18) << "Preset Filters..., 13 type filters and 4 separators";
+    EXPECT_TRUE(Find<TMenuItem>(f, "N3")->IsLine());
+
+    auto* integers = Find<TMenuItem>(f, "Integers1");
+    EXPECT_EQ(integers->Action(), f.FindComponent("IntegerAction"));
+    EXPECT_EQ(integers->Caption(), "Integers");
+    EXPECT_EQ(integers->ShortCut(), Ctrl('I'));
+    EXPECT_EQ(integers->ImageIndex(), 1);
+    EXPECT_EQ(Find<TMenuItem>(f, "Interfaces1")->ShortCut(), Ctrl('N')) << "the description's choice";
+    EXPECT_EQ(menu->FindShortCut(Ctrl('I')), integers);
+    EXPECT_EQ(Find<TMenuItem>(f, "Controls1")->Hint(), "Controls") << "the item's own hint";
+    EXPECT_EQ(Find<TMenuItem>(f, "Objects1")->Hint(), "View Objects|View Objects");
+    EXPECT_EQ(Find<TMenuItem>(f, "CloseMenuItem")->ShortCut(), TShortCut(VK_ESCAPE));
+    EXPECT_TRUE(Find<TMenuItem>(f, "Strings1")->Checked());
+    EXPECT_FALSE(Find<TMenuItem>(f, "GotoObject1")->Enabled());
+    EXPECT_FALSE(Find<TMenuItem>(f, "GotoObject2")->Enabled()) << "in PopupMenu1 as well";
+    auto* common = Find<TMenuItem>(f, "CommonProperties1");
+    EXPECT_TRUE(common->RadioItem());
+    EXPECT_EQ(common->GroupIndex(), 1);
+    EXPECT_FALSE(common->Checked());
+    EXPECT_EQ(common->Parent(), f.FindComponent("PresetFilter1"));
+
+    auto* list = Find<TActionList>(f, "ActionList1");
+    EXPECT_EQ(list->ActionCount(), 22);
+    EXPECT_EQ(list->Images(), f.FindComponent("ImageList1"));
+    EXPECT_EQ(Find<TActionList>(f, "ActionList2")->ActionCount(), 4);
+    EXPECT_EQ(Find<TAction>(f, "ViewHierarhyAction")->Category(), "Actions");
+
+    auto* bar = Find<TToolBar>(f, "ToolBar1");
+    EXPECT_EQ(bar->Align(), alTop);
+    EXPECT_EQ(bar->Height(), 24);
+    EXPECT_TRUE(bar->Flat());
+    EXPECT_EQ(bar->PopupMenu(), f.FindComponent("PopupMenu2"));
+    const int lefts[] = {0, 23, 46, 69, 92, 100, 123, 146, 169, 177, 200, 223,
+                         231, 254, 277, 300, 323, 331, 354, 377, 385, 408, 431};
+    ASSERT_EQ(bar->ButtonCount(), 23);
+    for (int i = 0; i < 23; ++i) EXPECT_EQ(bar->Buttons(i)->Left(), lefts[i]) << bar->Buttons(i)->Name();
+    EXPECT_EQ(Find<TToolButton>(f, "ToolButton5")->Width(), 8);
+    EXPECT_EQ(Find<TToolButton>(f, "ToolButton1")->Widget()->toolTip(), "Integers");
+    EXPECT_EQ(Find<TToolButton>(f, "ToolButton21")->Widget()->toolTip(), "View Objects");
+    EXPECT_TRUE(Find<TToolButton>(f, "ToolButton3")->Down()) << "Strings is on at start";
+    EXPECT_FALSE(Find<TToolButton>(f, "ToolButton18")->Enabled()) << "Goto Object starts disabled";
+
+    auto* status = Find<TStatusBar>(f, "StatusBar1");
+    EXPECT_EQ(status->Align(), alBottom);
+    EXPECT_EQ(status->Height(), 19);
+    EXPECT_TRUE(status->SimplePanel());
+    EXPECT_TRUE(status->AutoHint());
+}
+
+TEST(BrowserDescription, KeysAndTheViewHeaderReachTheirHandlers)
+{
+    std::unique_ptr<TPropsView> form = ReadBrowser();
+    ASSERT_TRUE(ShowActive(*form));
+    form->Calls.clear();  // the activation
+    QWidget* window = form->Widget();
+
+    QTest::keyClick(window, Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(form->Calls.size(), 1u);
+    EXPECT_EQ(form->Calls[0].second, form->FindComponent("IntegerAction"));
+    EXPECT_TRUE(Find<TToolButton>(*form, "ToolButton1")->Down());
+
+    ASSERT_NE(OpenBarMenu(form->Menu(), Find<TMenuItem>(*form, "ObjectsView1")), nullptr);
+    ASSERT_EQ(form->Calls.size(), 2u);
+    EXPECT_STREQ(form->Calls[1].first, "ViewControlsActionExecute");
+    EXPECT_EQ(form->Calls[1].second, form->FindComponent("ObjectsView1")) << "the header's own click handler";
+    CloseMenus();
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_EQ(form->Calls.size(), 3u);
+    EXPECT_STREQ(form->Calls[2].first, "CloseMenuItemClick");
+}
+
+// A look at the browser's command surfaces with their real pictures: the
+// picture is written beside the test, and checked for the parts it shows.
+TEST(BrowserDescription, TheWindowDrawsItsBarsWithAPressedButton)
+{
+    std::unique_ptr<TPropsView> form = ReadBrowser();
+    form->SetClientHeight(200);
+    auto* status = Find<TStatusBar>(*form, "StatusBar1");
+    status->SetAutoHint(false);
+    status->SetSimpleText("Show/hide integer properties");
+    ASSERT_TRUE(ShowActive(*form));
+    RunLoop(20);
+    EXPECT_TRUE(form->SaveImage(VCL_TEST_OUTPUT_DIR "/browser-commands.png"));
+
+    auto* bar = Find<TToolBar>(*form, "ToolBar1");
+    EXPECT_EQ(bar->Widget()->mapTo(form->Widget(), QPoint(0, 0)).y(), MenuBarHeight) << "right below the menu bar";
+    // ToolButton3 (Strings) is pressed; the same picture released looks different.
+    auto* strings = Find<TToolButton>(*form, "ToolButton3");
+    const QImage pressed = strings->Widget()->grab().toImage();
+    static_cast<TAction*>(strings->Action())->SetChecked(false);
+    EXPECT_NE(strings->Widget()->grab().toImage(), pressed);
+    const QImage withText = status->Widget()->grab().toImage();
+    status->SetSimpleText("");
+    EXPECT_NE(status->Widget()->grab().toImage(), withText) << "the status text is drawn";
+}
+
+} // namespace
