@@ -18,11 +18,26 @@ void ResetItemCanvas(TCanvas& canvas, const TFont& font, bool shownSelected)
     if (shownSelected) canvas.Font()->SetColor(clHighlightText);
 }
 
+namespace {
+
+// Where the item's text stands, as wide as the text and its margins.
+QRect TextArea(const QStyleOptionViewItem& option, const QStyle* style, const QWidget* view)
+{
+    QRect r = style->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
+    const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    r.setWidth(std::min(r.width(), option.fontMetrics.horizontalAdvance(option.text) + margins));
+    return r;
+}
+
+} // namespace
+
 void DrawItem(QPainter& painter, QStyleOptionViewItem& option, const TFont& font, TSelectionFill fill,
               const QWidget* view)
 {
     QStyle* style = view ? view->style() : QApplication::style();
-    option.state &= ~QStyle::State_Selected;
+    // The selection is drawn here, and without a focus frame the style would
+    // tint it with.
+    option.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
     option.font = font.ToQFont();
     option.fontMetrics = QFontMetrics(option.font);
     const QColor text = ColorToQColor(font.Color());
@@ -31,7 +46,7 @@ void DrawItem(QPainter& painter, QStyleOptionViewItem& option, const TFont& font
     if (fill == TSelectionFill::Row)
         FillSelection(painter, option.rect);
     else if (fill == TSelectionFill::Text)
-        FillSelection(painter, style->subElementRect(QStyle::SE_ItemViewItemText, &option, view));
+        FillSelection(painter, TextArea(option, style, view));
     style->drawControl(QStyle::CE_ItemViewItem, &option, &painter, view);
 }
 

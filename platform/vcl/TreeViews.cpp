@@ -252,6 +252,7 @@ void TCustomTreeView::PushAllExpanded()
     }
     TPushing pushing(FPushing);
     TTreeWidget* view = View();
+    view->ScheduleLayout();
     FItems->EnsureOrder();
     for (const TTreeNode* node : FItems->FOrder) {
         if (!node->HasChildren()) continue;

@@ -5,6 +5,7 @@
 #include "TreeModel.h"
 #include "TreeViews.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 TTreeWidget::TTreeWidget(QWidget* parent, TCustomTreeView& tree) : QTreeView(parent), FTree(&tree) {}
@@ -17,6 +18,15 @@ void TTreeWidget::drawBranches(QPainter* painter, const QRect& rect, const QMode
         if (node && SelectionShown(node->Selected(), FTree->HideSelection(), this)) FillSelection(*painter, rect);
     });
     QTreeView::drawBranches(painter, rect, index);
+}
+
+void TTreeWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QTreeView::mousePressEvent(event);
 }
 
 namespace {

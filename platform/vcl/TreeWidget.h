@@ -15,10 +15,15 @@ public:
     TTreeWidget(QWidget* parent, TCustomTreeView& tree);
     TCustomTreeView* Tree() const { return FTree; }
     void Detach() { FTree = nullptr; }
+    // Lays the rows out anew at the next chance; until then expanding and
+    // collapsing only record the state, which makes many of them cheap.
+    void ScheduleLayout() { scheduleDelayedItemsLayout(); }
 
 protected:
     // With RowSelect the selection covers the indentation as well.
     void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
+    // A right click opens the context menu and leaves the selection alone.
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     TCustomTreeView* FTree;

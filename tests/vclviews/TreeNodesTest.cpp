@@ -1,0 +1,261 @@
+// The nodes of a tree view on their own: index order, sorting, deletion,
+// expansion and update brackets. No window is needed for any of it.
+#include "ViewsTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class TreeNodes : public testing::Test {
+protected:
+    TTreeView Tree{nullptr};
+    TTreeNodes& Nodes = *Tree.Items();
+    TTreeEvents Events;
+
+    void SetUp() override
+    {
+        Tree.OnChange = MakeClosure<&TTreeEvents::Change>(&Events);
+        Tree.OnDeletion = MakeClosure<&TTreeEvents::Deletion>(&Events);
+    }
+    // Top-level nodes, each with the children listed after it.
+    void AddAll(const std::vector<std::pair<std::string, Texts>>& tops)
+    {
+        for (const auto& [text, children] : tops) {
+            TTreeNode* top = Nodes.Add(nullptr, text);
+            for (const std::string& c : children) Nodes.AddChild(top, c);
+        }
+    }
+};
+
+TEST_F(TreeNodes, IndexOrderIsPreOrderWhateverTheOrderOfAdding)
+{
+    TObject carried;
+    TTreeNode* a = Nodes.AddObject(nullptr, "a", nullptr);
+    TTreeNode* b = Nodes.Add(nullptr, "b");
+    TTreeNode* a1 = Nodes.AddChild(a, "a1");
+    TTreeNode* a2 = Nodes.AddChildObject(a, "a2", &carried);
+    Nodes.AddChild(a1, "a1x");
+    Nodes.AddChild(b, "b1");
+    TTreeNode* a3 = Nodes.AddObject(a1, "a3", nullptr);  // at the end of a1's level
+    TTreeNode* c = Nodes.AddChild(nullptr, "c");          // no parent: top level
+
+    EXPECT_EQ(IndexOrder(Nodes), (Texts{"a", ".a1", "..a1x", ".a2", ".a3", "b", ".b1", "c"}));
+    EXPECT_EQ(Nodes.Count(), 8);
+    for (int i = 0; i < Nodes.Count(); ++i) EXPECT_EQ(Nodes.GetNodeFromIndex(i)->AbsoluteIndex(), i);
+    EXPECT_EQ(a->Count(), 3) << "children only, not grandchildren";
+    EXPECT_EQ(a->Item(2), a3);
+    EXPECT_EQ(a3->Parent(), a);
+    EXPECT_EQ(a3->Index(), 2);
+    EXPECT_EQ(c->Parent(), nullptr);
+    EXPECT_EQ(c->Index(), 2);
+    EXPECT_EQ(a2->Data(), &carried);
+    EXPECT_EQ(a->Data(), nullptr);
+    EXPECT_EQ(Nodes.GetFirstNode(), a);
+    EXPECT_EQ(a1->getFirstChild()->Text(), "a1x");
+    EXPECT_EQ(a3->getNextSibling(), nullptr);
+}
+
+TEST_F(TreeNodes, IndexOrderFollowsInsertsAndDeletes)
+{
+    AddAll({{"a", {"a1", "a2"}}, {"b", {"b1"}}});
+    ASSERT_EQ(IndexOrder(Nodes), (Texts{"a", ".a1", ".a2", "b", ".b1"}));
+
+    TTreeNode* a1 = Nodes.GetNodeFromIndex(1);
+    Nodes.AddChild(a1, "a1x");
+    EXPECT_EQ(IndexOrder(Nodes), (Texts{"a", ".a1", "..a1x", ".a2", "b", ".b1"}));
+    EXPECT_EQ(Nodes.GetNodeFromIndex(4)->AbsoluteIndex(), 4);
+
+    Nodes.Delete(a1);
+    EXPECT_EQ(IndexOrder(Nodes), (Texts{"a", ".a2", "b", ".b1"}));
+    EXPECT_EQ(Nodes.Count(), 4) << "the subtree went with it";
+    EXPECT_EQ(Nodes.GetNodeFromIndex(1)->Index(), 0);
+
+    Nodes.GetFirstNode()->Delete();
+    EXPECT_EQ(IndexOrder(Nodes), (Texts{"b", ".b1"}));
+}
+
+TEST_F(TreeNodes, IndexesOutOfRangeRaiseListErrors)
+{
+    AddAll({{"a", {"a1"}}});
+    EXPECT_THROW(Nodes.GetNodeFromIndex(-1), EListError);
+    EXPECT_THROW(Nodes.GetNodeFromIndex(2), EListError);
+    EXPECT_THROW(Nodes.GetFirstNode()->Item(1), EListError);
+}
+
+// Whole texts, letter case ignored, the asterisk before letters; equal texts
+// keep the order they had.
+const Texts Unsorted{"TMainMenu* MainMenu1", "Objects",     "tfont* font2", "Controls",
+                     "TFontDialog* FontDialog1", "components", "TFont* Font",  "x",
+                     "X"};
+const Texts Sorted{"components", "Controls", "Objects", "TFont* Font", "tfont* font2", "TFontDialog* FontDialog1",
+                   "TMainMenu* MainMenu1", "x", "X"};
+
+TEST_F(TreeNodes, AlphaSortPutsEveryLevelInTextOrder)
+{
+    for (const std::string& t : Unsorted) {
+        TTreeNode* top = Nodes.Add(nullptr, t);
+        for (const std::string& c : Unsorted) Nodes.AddChild(top, c);
+    }
+    TTreeNode* subtree = Nodes.GetFirstNode()->getFirstChild();  // "TMainMenu* MainMenu1" under the first
+    Nodes.AddChild(subtree, "z");
+    Nodes.AddChild(subtree, "Y");
+
+    Tree.AlphaSort();
+
+    EXPECT_EQ(ChildTexts(Nodes, nullptr), Sorted);
+    for (const TTreeNode* top = Nodes.GetFirstNode(); top; top = top->getNextSibling())
+        EXPECT_EQ(ChildTexts(Nodes, top), Sorted) << "under " << top->Text();
+    EXPECT_EQ(ChildTexts(Nodes, subtree), (Texts{"Y", "z"})) << "the third level, carried along with its parent";
+    EXPECT_EQ(subtree->Parent()->Text(), "TMainMenu* MainMenu1");
+    EXPECT_EQ(Nodes.GetNodeFromIndex(1)->Text(), "components") << "the index order follows the sort";
+}
+
+TEST_F(TreeNodes, AlphaSortWithoutRecursionSortsOneLevel)
+{
+    AddAll({{"b", {"b2", "b1"}}, {"a", {}}});
+    Tree.AlphaSort(false);
+    EXPECT_EQ(IndexOrder(Nodes), (Texts{"a", "b", ".b2", ".b1"}));
+}
+
+TEST_F(TreeNodes, TextSortTypeKeepsNodesInOrderInsideAndOutsideUpdates)
+{
+    Tree.SetSortType(stText);
+    for (const std::string& t : Unsorted) Nodes.Add(nullptr, t);
+    EXPECT_EQ(ChildTexts(Nodes, nullptr), Sorted) << "outside an update, each at its place";
+    Nodes.Clear();
+
+    {
+        TTreeNodes::TUpdate update(Nodes);
+        TTreeNode* parent = Nodes.Add(nullptr, "parent");
+        for (const std::string& t : Unsorted) Nodes.AddChild(parent, t);
+        EXPECT_EQ(ChildTexts(Nodes, parent), Sorted) << "reading inside the update sees the order";
+        Nodes.AddChild(parent, "a");
+        Nodes.AddChild(parent, "Controls");
+    }
+    Texts expected = Sorted;
+    expected.insert(expected.begin(), "a");
+    expected.insert(expected.begin() + 3, "Controls");  // after its equal
+    EXPECT_EQ(ChildTexts(Nodes, Nodes.GetFirstNode()), expected);
+}
+
+TEST_F(TreeNodes, TextSortTypeMovesANodeWhoseTextChanges)
+{
+    Tree.SetSortType(stText);
+    AddAll({{"b", {}}, {"c", {}}, {"d", {"d1"}}});
+    Nodes.GetFirstNode()->SetText("e");
+    EXPECT_EQ(IndexOrder(Nodes), (Texts{"c", "d", ".d1", "e"}));
+    Nodes.GetNodeFromIndex(3)->SetText("a");
+    EXPECT_EQ(IndexOrder(Nodes), (Texts{"a", "c", "d", ".d1"}));
+}
+
+TEST_F(TreeNodes, ChoosingTextSortTypeSortsTheTree)
+{
+    AddAll({{"b", {"b2", "b1"}}, {"a", {}}});
+    Tree.SetSortType(stText);
+    EXPECT_EQ(IndexOrder(Nodes), (Texts{"a", "b", ".b1", ".b2"}));
+}
+
+TEST_F(TreeNodes, DeletingASubtreeTellsOnDeletionChildrenFirst)
+{
+    AddAll({{"a", {"a1", "a2"}}, {"b", {}}});
+    Nodes.AddChild(Nodes.GetNodeFromIndex(1), "a1x");
+    Nodes.Delete(Nodes.GetFirstNode());
+    EXPECT_EQ(Events.Deleted, (Texts{"a2", "a1x", "a1", "a"}));
+    EXPECT_EQ(Nodes.Count(), 1);
+}
+
+TEST_F(TreeNodes, DeletingTheSelectionOrItsAncestorLeavesNoSelection)
+{
+    AddAll({{"a", {"a1"}}, {"b", {}}});
+    TTreeNode* b = Nodes.GetNodeFromIndex(2);
+
+    Tree.SetSelected(Nodes.GetNodeFromIndex(1));
+    Nodes.Delete(Nodes.GetFirstNode());
+    EXPECT_EQ(Tree.Selected(), nullptr);
+    ASSERT_EQ(Events.Changes.size(), 2u);
+    EXPECT_EQ(Events.Changes.back(), nullptr);
+
+    Tree.SetSelected(b);
+    Nodes.AddChild(b, "b1")->Delete();
+    EXPECT_EQ(Tree.Selected(), b) << "a node beside the selection goes without changing it";
+    EXPECT_EQ(Events.Changes.size(), 3u);
+}
+
+TEST_F(TreeNodes, ClearDeletesEveryNodeOnce)
+{
+    AddAll({{"a", {"a1", "a2"}}, {"b", {"b1"}}});
+    Tree.SetSelected(Nodes.GetNodeFromIndex(4));
+    Nodes.Clear();
+    EXPECT_EQ(Events.Deleted.size(), 5u);
+    EXPECT_EQ(Nodes.Count(), 0);
+    EXPECT_EQ(Nodes.GetFirstNode(), nullptr);
+    EXPECT_EQ(Tree.Selected(), nullptr);
+    EXPECT_EQ(Events.Changes.back(), nullptr);
+
+    AddAll({{"c", {"c1"}}});
+    EXPECT_EQ(IndexOrder(Nodes), (Texts{"c", ".c1"}));
+}
+
+TEST_F(TreeNodes, AnUpdateBracketClosesWhenTheCodeInsideThrows)
+{
+    EXPECT_THROW(
+        {
+            TTreeNodes::TUpdate update(Nodes);
+            TTreeNodes::TUpdate nested(Nodes);
+            Nodes.Add(nullptr, "half-built");
+            throw EAbort("stop");
+        },
+        EAbort);
+    EXPECT_FALSE(Nodes.Updating());
+    EXPECT_EQ(Nodes.Count(), 1);
+
+    Nodes.EndUpdate();  // an extra close does not open anything
+    Nodes.BeginUpdate();
+    EXPECT_TRUE(Nodes.Updating());
+    Nodes.EndUpdate();
+    EXPECT_FALSE(Nodes.Updating());
+}
+
+TEST_F(TreeNodes, ExpandOneLevelOrAWholeSubtree)
+{
+    AddAll({{"root", {"g1", "g2"}}});
+    TTreeNode* root = Nodes.GetFirstNode();
+    TTreeNode* g1 = root->Item(0);
+    TTreeNode* leafParent = Nodes.AddChild(g1, "c1");
+    Nodes.AddChild(leafParent, "c1x");
+    auto expanded = [&] {
+        Texts e;
+        for (int i = 0; i < Nodes.Count(); ++i)
+            if (Nodes.GetNodeFromIndex(i)->Expanded()) e.push_back(Nodes.GetNodeFromIndex(i)->Text());
+        return e;
+    };
+
+    root->Expand(false);
+    EXPECT_EQ(expanded(), (Texts{"root"}));
+    root->Expand(true);
+    EXPECT_EQ(expanded(), (Texts{"root", "g1", "c1"})) << "nodes without children are never expanded";
+    root->Collapse(false);
+    EXPECT_EQ(expanded(), (Texts{"g1", "c1"})) << "the subtree keeps its own state";
+    root->Collapse(true);
+    EXPECT_EQ(expanded(), Texts{});
+}
+
+TEST_F(TreeNodes, SelectingOrMakingVisibleExpandsTheAncestors)
+{
+    AddAll({{"a", {"a1"}}, {"b", {"b1"}}});
+    TTreeNode* a1x = Nodes.AddChild(Nodes.GetNodeFromIndex(1), "a1x");
+    TTreeNode* b1 = Nodes.GetNodeFromIndex(4);
+
+    a1x->SetSelected(true);
+    EXPECT_TRUE(a1x->Selected());
+    EXPECT_TRUE(a1x->Parent()->Expanded());
+    EXPECT_TRUE(Nodes.GetFirstNode()->Expanded());
+
+    b1->MakeVisible();
+    EXPECT_TRUE(b1->Parent()->Expanded());
+    EXPECT_FALSE(b1->Selected());
+}
+
+} // namespace
