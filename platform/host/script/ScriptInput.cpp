@@ -4,7 +4,7 @@
 #include "ScriptCommands.h"
 #include "ScriptMenus.h"
 
-#include "Controls.h"
+#include "Forms.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -75,8 +75,14 @@ void Click(const TScriptCommand& command, TScriptContext& context)
 void DoubleClick(const TScriptCommand& command, TScriptContext& context)
 {
     auto* control = context.Lookup.As<TControl>(command.Args[0], "a control");
-    const auto [widget, point] = ClickPoint(MouseTarget(control, command.Args[0]));
-    QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, point);
+    const auto [target, point] = ClickPoint(MouseTarget(control, command.Args[0]));
+    // A user's double click: a click, then the second press (which Qt's
+    // test driver sends as the double-click event alone) and its release.
+    // Either step may open a modal window or free the control.
+    const QPointer<QWidget> widget = target;
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, point);
+    if (widget) QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, point);
+    if (widget) QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, point);
 }
 
 void Hover(const TScriptCommand& command, TScriptContext& context)
@@ -99,6 +105,11 @@ void Focus(const TScriptCommand& command, TScriptContext& context)
 {
     auto* control = context.Lookup.As<TWinControl>(command.Args[0], "a windowed control");
     if (!control->CanFocus()) throw EScriptError(command.Args[0] + " cannot take the focus");
+    // As a click into it would, focusing a control activates its window.
+    if (TCustomForm* form = GetParentForm(control); form && form != Application->ActiveForm()) {
+        form->Widget()->activateWindow();
+        WaitForIdle();
+    }
     control->SetFocus();
 }
 
