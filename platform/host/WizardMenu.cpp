@@ -29,8 +29,8 @@ TWizardMenu::TWizardMenu(TComponent* AOwner) : TComponent(AOwner)
 TWizardMenu::~TWizardMenu()
 {
     Application->RemoveIdleHook(this);
-    SetServices(nullptr);
-    SetAnchor(nullptr);
+    if (FServices) FServices->OnChange = nullptr;
+    if (FAnchor) FAnchor->RemoveFreeNotification(this);
 }
 
 void TWizardMenu::SetAnchor(TMenuItem* anchor)
@@ -64,7 +64,7 @@ void TWizardMenu::SetServices(TWizardServices* services)
 
 void TWizardMenu::Rebuild()
 {
-    if (!FAnchor || !FAnchor->Parent() || ComponentState().Contains(csDestroying)) return;
+    if (!FAnchor || !FAnchor->Parent()) return;
     std::vector<TInterfacePtr<IOTAMenuWizard>> wizards;
     if (FServices) wizards = FServices->MenuWizards();
     // Items are kept and reused, never freed here: the one being chosen may

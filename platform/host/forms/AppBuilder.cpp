@@ -10,6 +10,9 @@
 #include "ShellAPI.h"
 #include "Unit1.h"
 
+#include <QApplication>
+#include <QPlainTextEdit>
+
 IMPLEMENT_CLASS(TAppBuilder, AppBuilder)
 {
     p.Field("MainMenu1", &TAppBuilder::MainMenu1);
@@ -17,6 +20,12 @@ IMPLEMENT_CLASS(TAppBuilder, AppBuilder)
     p.Field("HelpWizardsLine", &TAppBuilder::HelpWizardsLine);
     p.Field("WizardMenu1", &TAppBuilder::WizardMenu1);
     p.Field("ActionList1", &TAppBuilder::ActionList1);
+    p.Field("EditUndoAction", &TAppBuilder::EditUndoAction);
+    p.Field("EditCutAction", &TAppBuilder::EditCutAction);
+    p.Field("EditCopyAction", &TAppBuilder::EditCopyAction);
+    p.Field("EditPasteAction", &TAppBuilder::EditPasteAction);
+    p.Field("EditDeleteAction", &TAppBuilder::EditDeleteAction);
+    p.Field("EditSelectAllAction", &TAppBuilder::EditSelectAllAction);
     p.Field("StatusBar1", &TAppBuilder::StatusBar1);
     p.Field("ToolbarsPanel", &TAppBuilder::ToolbarsPanel);
     p.Field("PalettePanel", &TAppBuilder::PalettePanel);
@@ -34,6 +43,8 @@ IMPLEMENT_CLASS(TAppBuilder, AppBuilder)
     p.Field("PopupDebugBarItem", &TAppBuilder::PopupDebugBarItem);
     p.Field("PopupPaletteBarItem", &TAppBuilder::PopupPaletteBarItem);
     p.Method<&TAppBuilder::FormCloseQuery>("FormCloseQuery");
+    p.Method<&TAppBuilder::EditActionExecute>("EditActionExecute");
+    p.Method<&TAppBuilder::EditActionUpdate>("EditActionUpdate");
     p.Method<&TAppBuilder::FileSaveActionExecute>("FileSaveActionExecute");
     p.Method<&TAppBuilder::FileExitActionExecute>("FileExitActionExecute");
     p.Method<&TAppBuilder::ViewObjectInspectorActionExecute>("ViewObjectInspectorActionExecute");
@@ -51,6 +62,12 @@ IMPLEMENT_CLASS(TAppBuilder, AppBuilder)
     p.Method<&TAppBuilder::PaletteTabClick>("PaletteTabClick");
 }
 
+bool MainWindowShortCut(TShortCut key)
+{
+    auto* main = IDEForm<TAppBuilder>("AppBuilder");
+    return main && main->IsShortCut(key);
+}
+
 TAppBuilder::TAppBuilder(TComponent* AOwner) : TForm(AOwner) { ReadFormDescription(); }
 
 TAppBuilder::~TAppBuilder() = default;
@@ -59,6 +76,34 @@ void TAppBuilder::FormCloseQuery(TObject*, bool& CanClose)
 {
     // Nothing of the stand-in project is ever changed, so there is nothing to save.
     CanClose = true;
+}
+
+namespace {
+
+// The text editor (a memo's) that has the focus, or none.
+QPlainTextEdit* FocusedEditor() { return qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()); }
+
+} // namespace
+
+void TAppBuilder::EditActionUpdate(TObject* Sender)
+{
+    auto* action = dynamic_cast<TAction*>(Sender);
+    if (!action) return;
+    const QPlainTextEdit* editor = FocusedEditor();
+    const bool reads = Sender == EditCopyAction || Sender == EditSelectAllAction;
+    action->SetEnabled(editor && (reads || !editor->isReadOnly()));
+}
+
+void TAppBuilder::EditActionExecute(TObject* Sender)
+{
+    QPlainTextEdit* editor = FocusedEditor();
+    if (!editor) return;
+    if (Sender == EditUndoAction) editor->undo();
+    else if (Sender == EditCutAction) editor->cut();
+    else if (Sender == EditCopyAction) editor->copy();
+    else if (Sender == EditPasteAction) editor->paste();
+    else if (Sender == EditDeleteAction) editor->textCursor().removeSelectedText();
+    else if (Sender == EditSelectAllAction) editor->selectAll();
 }
 
 void TAppBuilder::FileSaveActionExecute(TObject*)

@@ -392,14 +392,10 @@ object AppBuilder: TAppBuilder
         Action = EditPasteAction
       end
       object EditDeleteItem: TMenuItem
-        Caption = '&Delete'
-        Hint = 'Deletes the selection'
-        ShortCut = 16430
+        Action = EditDeleteAction
       end
       object EditSelectAllItem: TMenuItem
-        Caption = 'Se&lect All'
-        Hint = 'Selects everything'
-        ShortCut = 16449
+        Action = EditSelectAllAction
       end
       object EditLine2: TMenuItem
         Caption = '-'
@@ -907,6 +903,8 @@ object AppBuilder: TAppBuilder
       Hint = 'Undo|Undoes the last change'
       ImageIndex = 7
       ShortCut = 16474
+      OnExecute = EditActionExecute
+      OnUpdate = EditActionUpdate
     end
     object EditCutAction: TAction
       Category = 'Edit'
@@ -914,6 +912,8 @@ object AppBuilder: TAppBuilder
       Hint = 'Cut|Moves the selection to the clipboard'
       ImageIndex = 4
       ShortCut = 16472
+      OnExecute = EditActionExecute
+      OnUpdate = EditActionUpdate
     end
     object EditCopyAction: TAction
       Category = 'Edit'
@@ -921,6 +921,8 @@ object AppBuilder: TAppBuilder
       Hint = 'Copy|Copies the selection to the clipboard'
       ImageIndex = 5
       ShortCut = 16451
+      OnExecute = EditActionExecute
+      OnUpdate = EditActionUpdate
     end
     object EditPasteAction: TAction
       Category = 'Edit'
@@ -928,6 +930,24 @@ object AppBuilder: TAppBuilder
       Hint = 'Paste|Inserts the clipboard''s contents'
       ImageIndex = 6
       ShortCut = 16470
+      OnExecute = EditActionExecute
+      OnUpdate = EditActionUpdate
+    end
+    object EditDeleteAction: TAction
+      Category = 'Edit'
+      Caption = '&Delete'
+      Hint = 'Delete|Deletes the selection'
+      ShortCut = 16430
+      OnExecute = EditActionExecute
+      OnUpdate = EditActionUpdate
+    end
+    object EditSelectAllAction: TAction
+      Category = 'Edit'
+      Caption = 'Se&lect All'
+      Hint = 'Select All|Selects the whole text'
+      ShortCut = 16449
+      OnExecute = EditActionExecute
+      OnUpdate = EditActionUpdate
     end
     object SearchFindAction: TAction
       Category = 'Search'

@@ -28,6 +28,12 @@ public:
     TMenuItem* HelpWizardsLine = nullptr;
     TWizardMenu* WizardMenu1 = nullptr;
     TActionList* ActionList1 = nullptr;
+    TAction* EditUndoAction = nullptr;
+    TAction* EditCutAction = nullptr;
+    TAction* EditCopyAction = nullptr;
+    TAction* EditPasteAction = nullptr;
+    TAction* EditDeleteAction = nullptr;
+    TAction* EditSelectAllAction = nullptr;
     TStatusBar* StatusBar1 = nullptr;
     TPanel* ToolbarsPanel = nullptr;
     TPanel* PalettePanel = nullptr;
@@ -46,6 +52,9 @@ public:
     TMenuItem* PopupPaletteBarItem = nullptr;
 
     void FormCloseQuery(TObject* Sender, bool& CanClose);
+    // The Edit commands work on the text editor that has the focus.
+    void EditActionExecute(TObject* Sender);
+    void EditActionUpdate(TObject* Sender);
     void FileSaveActionExecute(TObject* Sender);
     void FileExitActionExecute(TObject* Sender);
     void ViewObjectInspectorActionExecute(TObject* Sender);
@@ -79,6 +88,10 @@ template <class T> T* IDEForm(std::string_view name)
 {
     return dynamic_cast<T*>(Application->FindComponent(name));
 }
+
+// The IDE's other windows pass the keys that are no command of their own
+// to the main window's menu, so that F9 or Ctrl+S work wherever the focus is.
+bool MainWindowShortCut(TShortCut key);
 
 // Shows a window of the IDE, in front of the others.
 inline void BringForward(TCustomForm* form)

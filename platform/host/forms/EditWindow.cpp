@@ -18,6 +18,8 @@ IMPLEMENT_CLASS(TEditWindow, EditWindow)
 
 TEditWindow::TEditWindow(TComponent* AOwner) : TForm(AOwner) { ReadFormDescription(); }
 
+bool TEditWindow::IsShortCut(TShortCut key) { return TForm::IsShortCut(key) || MainWindowShortCut(key); }
+
 TEditWindow::~TEditWindow() = default;
 
 void TEditWindow::ExploreForm(const TComponent* form)

@@ -16,6 +16,9 @@ public:
     explicit TEditWindow(TComponent* AOwner);
     ~TEditWindow() override;
 
+    // Its own keys, then the main window's.
+    bool IsShortCut(TShortCut key) override;
+
     // Fills the class explorer with the class of form: its published
     // components, the unit's variables and the units it uses.
     void ExploreForm(const TComponent* form);

@@ -1,5 +1,6 @@
 #include "ProjectManager.h"
 
+#include "AppBuilder.h"
 #include "ClassBuilder.h"
 
 IMPLEMENT_CLASS(TProjectManager, ProjectManager)
@@ -26,6 +27,8 @@ TProjectManager::TProjectManager(TComponent* AOwner) : TForm(AOwner)
     group->Expand(true);
     FActive = project;
 }
+
+bool TProjectManager::IsShortCut(TShortCut key) { return TForm::IsShortCut(key) || MainWindowShortCut(key); }
 
 TProjectManager::~TProjectManager() = default;
 

@@ -14,6 +14,9 @@ public:
     explicit TProjectManager(TComponent* AOwner);
     ~TProjectManager() override;
 
+    // Its own keys, then the main window's.
+    bool IsShortCut(TShortCut key) override;
+
     TTreeView* ProjectTree = nullptr;
     TStatusBar* ProjectStatus = nullptr;
 

@@ -1,5 +1,6 @@
 #include "PropertyInspector.h"
 
+#include "AppBuilder.h"
 #include "ClassBuilder.h"
 #include "PropertyText.h"
 
@@ -21,6 +22,8 @@ IMPLEMENT_CLASS(TPropertyInspector, PropertyInspector)
 }
 
 TPropertyInspector::TPropertyInspector(TComponent* AOwner) : TForm(AOwner) { ReadFormDescription(); }
+
+bool TPropertyInspector::IsShortCut(TShortCut key) { return TForm::IsShortCut(key) || MainWindowShortCut(key); }
 
 TPropertyInspector::~TPropertyInspector()
 {

@@ -16,6 +16,9 @@ public:
     explicit TPropertyInspector(TComponent* AOwner);
     ~TPropertyInspector() override;
 
+    // Its own keys, then the main window's.
+    bool IsShortCut(TShortCut key) override;
+
     // Lists component's properties and events (none empties the lists).
     void Inspect(TComponent* component);
     TComponent* Inspected() const { return FInspected; }
