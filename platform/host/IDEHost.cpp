@@ -14,6 +14,16 @@
 TIDEHost::TIDEHost() : FServices(MakeInterface<TWizardServices>())
 {
     SetIDEServices(FServices.Get());
+    try {
+        CreateWindows();
+    } catch (...) {
+        SetIDEServices(nullptr);
+        throw;
+    }
+}
+
+void TIDEHost::CreateWindows()
+{
     // Each window after the ones its description refers to.
     TAppBuilder* appBuilder = nullptr;
     TPropertyInspector* inspector = nullptr;

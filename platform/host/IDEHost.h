@@ -24,6 +24,8 @@ class TAppBuilder;
 
 class TIDEHost {
 public:
+    // Publishes the wizard services and creates the windows (EReadError
+    // when a window description is faulty).
     TIDEHost();
     // Shutdown, if it has not run.
     ~TIDEHost();
@@ -48,6 +50,8 @@ public:
     TAppBuilder* MainWindow() const;
 
 private:
+    void CreateWindows();
+
     TFormShowOrder FShowOrder;
     TInterfacePtr<TWizardServices> FServices;
     TIDEPackages FPackages;

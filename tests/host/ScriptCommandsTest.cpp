@@ -149,6 +149,17 @@ TEST_F(ScriptCommands, FocusTypeAndShortCutsWorkInTheEditorWindow)
     editor->SetText(unit);
 }
 
+TEST_F(ScriptCommands, AClickOnAMenuItemChoosesIt)
+{
+    const TScriptResult r = Run("click AppBuilder.EditLockControlsItem\n"
+                                "dump-menu AppBuilder\n"
+                                "click AppBuilder.EditLockControlsItem\n"
+                                "dump-menu AppBuilder\n");
+    ASSERT_EQ(r.Status, 0) << r;
+    EXPECT_EQ(r.CountStarting("  Loc&k Controls [x]"), 1) << r;
+    EXPECT_EQ(r.CountStarting("  Loc&k Controls"), 2) << r;
+}
+
 TEST_F(ScriptCommands, AButtonClickRunsItsHandler)
 {
     const TScriptResult r = Run("click Form1.Button1\ndump Form1.Memo1\n");

@@ -1,4 +1,5 @@
-// dump-menu FORM: the main menu, two spaces per level.
+// dump-menu FORM: the main menu as the user sees it (hidden items left
+// out), two spaces per level.
 #include "ScriptDumps.h"
 
 #include "Forms.h"
@@ -10,6 +11,7 @@ void DumpItems(const TMenuItem& parent, int level, TScriptOutput& out)
 {
     for (int i = 0; i < parent.Count(); ++i) {
         const TMenuItem& item = *parent.Items(i);
+        if (!item.Visible()) continue;
         AnsiString line(std::size_t(2 * level), ' ');
         if (item.IsLine()) {
             out.Line(line + "-");
@@ -18,7 +20,6 @@ void DumpItems(const TMenuItem& parent, int level, TScriptOutput& out)
         line += item.Caption();
         if (item.Checked()) line += item.RadioItem() ? " (o)" : " [x]";
         if (!item.Enabled()) line += " {disabled}";
-        if (!item.Visible()) line += " {hidden}";
         if (item.ShortCut()) line += " <" + ShortCutToText(item.ShortCut()) + ">";
         out.Line(line);
         DumpItems(item, level + 1, out);

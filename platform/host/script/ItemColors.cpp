@@ -1,57 +1,64 @@
 #include "ItemColors.h"
 
 #include "Guard.h"
+#include "ItemPaint.h"
 #include "ListViews.h"
 #include "TreeViews.h"
 
+#include <QImage>
+#include <QPainter>
+
 namespace {
 
-// The canvas as a paint of an item starts it: the control's font, in the
-// highlight text colour for a selected item that shows its selection.
-void PrepareCanvas(TCanvas& canvas, const TFont& font, bool selectedShown)
-{
-    canvas.SetFont(&font);
-    if (selectedShown) canvas.Font()->SetColor(clHighlightText);
-}
-
-TCustomDrawState StateOf(bool selected, bool focused)
+TCustomDrawState StateOf(bool selected, bool focused, bool enabled)
 {
     TCustomDrawState state;
     if (selected) state << cdsSelected;
     if (focused) state << cdsFocused;
+    if (!enabled) state << cdsDisabled;
     return state;
+}
+
+// Runs a custom-draw handler as the view's paint does: the canvas set up
+// for the item and bound to a painter (a scratch picture, so that a
+// handler's drawing lands nowhere); the font colour it leaves is the result.
+template <class Handler> TColor RunCustomDraw(TCanvas& canvas, const TFont& font, bool shownSelected, Handler handler)
+{
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    QPainter painter(&scratch);
+    const TCanvasPaint paint(canvas, painter);
+    ResetItemCanvas(canvas, font, shownSelected);
+    handler();
+    return canvas.Font()->Color();
 }
 
 } // namespace
 
 TColor ItemTextColor(TCustomTreeView& tree, TTreeNode* node)
 {
-    TCanvas& canvas = *tree.Canvas();
-    const bool selected = node->Selected();
-    PrepareCanvas(canvas, *tree.Font(), selected && (!tree.HideSelection() || tree.Focused()));
-    if (tree.OnAdvancedCustomDrawItem) {
+    const bool shown = SelectionShown(node->Selected(), tree.HideSelection(), tree.Widget());
+    return RunCustomDraw(*tree.Canvas(), *tree.Font(), shown, [&] {
+        if (!tree.OnAdvancedCustomDrawItem) return;
         bool paintImages = true, defaultDraw = true;
         Guarded([&] {
-            tree.OnAdvancedCustomDrawItem(&tree, node, StateOf(selected, node->Focused()), cdPrePaint, paintImages,
-                                          defaultDraw);
+            tree.OnAdvancedCustomDrawItem(&tree, node, StateOf(node->Selected(), node->Focused(), tree.Enabled()),
+                                          cdPrePaint, paintImages, defaultDraw);
         }, &tree);
-    }
-    return canvas.Font()->Color();
+    });
 }
 
 TColor ItemTextColor(TCustomListView& list, TListItem* item)
 {
-    TCanvas& canvas = *list.Canvas();
-    const bool selected = item->Selected();
-    PrepareCanvas(canvas, *list.Font(), selected && (!list.HideSelection() || list.Focused()));
-    if (list.OnAdvancedCustomDrawItem) {
+    const bool shown = SelectionShown(item->Selected(), list.HideSelection(), list.Widget());
+    return RunCustomDraw(*list.Canvas(), *list.Font(), shown, [&] {
+        if (!list.OnAdvancedCustomDrawItem) return;
         bool defaultDraw = true;
         Guarded([&] {
-            list.OnAdvancedCustomDrawItem(&list, item, StateOf(selected, selected && list.Focused()), cdPrePaint,
-                                          defaultDraw);
+            list.OnAdvancedCustomDrawItem(&list, item,
+                                          StateOf(item->Selected(), item->Selected() && list.Focused(), list.Enabled()),
+                                          cdPrePaint, defaultDraw);
         }, &list);
-    }
-    return canvas.Font()->Color();
+    });
 }
 
 bool IsNavy(TColor color) { return ColorToRGB(color) == clNavy; }
