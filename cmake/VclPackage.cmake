@@ -21,12 +21,26 @@
 #   OPTIONS           the PACKAGEOPTIONS bytes as hexadecimal digits
 #   SOURCES           the module's sources
 #   LIBRARIES         libraries it links besides vcl50
-#   OUTPUT_DIRECTORY  where the module goes (default: the library directory)
+#   OUTPUT_DIRECTORY  where the module goes; by default VCL_PACKAGE_OUTPUT_DIR,
+#                     the IDE's package folder, which ide5 loads at start-up
+#                     and `cmake --install` installs into
+#                     VCL_PACKAGE_INSTALL_DIR. A module built elsewhere (a
+#                     test's) is neither loaded by default nor installed.
 #
 # The module is compiled with hidden visibility (PACKAGE in SysInit.h marks
 # its exports) and linked with -Bsymbolic, so that its references to its own
 # symbols bind to them and nothing the executable or another module defines
 # can interpose.
+# The installed layout, relative to the prefix; the build tree mirrors it
+# (bin/, lib/, lib/ide5/packages/), so ide5 finds its library and its
+# packages at the same relative places in both.
+set(VCL_INSTALL_BINDIR bin)
+set(VCL_INSTALL_LIBDIR lib)
+set(VCL_PACKAGE_INSTALL_DIR lib/ide5/packages)
+if(NOT DEFINED VCL_PACKAGE_OUTPUT_DIR)
+  set(VCL_PACKAGE_OUTPUT_DIR ${CMAKE_BINARY_DIR}/${VCL_PACKAGE_INSTALL_DIR})
+endif()
+
 function(vcl_add_package)
   cmake_parse_arguments(PARSE_ARGV 0 pkg ""
     "NAME;DESCRIPTION;FLAGS;OPTIONS;OUTPUT_DIRECTORY" "UNITS;REQUIRES;SOURCES;LIBRARIES")
@@ -124,6 +138,15 @@ VCL_PACKAGE_MANIFEST(Spec)
     AUTORCC ON)
   if(pkg_OUTPUT_DIRECTORY)
     set_target_properties(${pkg_NAME} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${pkg_OUTPUT_DIRECTORY})
+  else()
+    # One of the IDE's own packages. Installed, it finds libvcl50.so from
+    # its own folder, wherever the prefix is.
+    file(RELATIVE_PATH to_lib /${VCL_PACKAGE_INSTALL_DIR} /${VCL_INSTALL_LIBDIR})
+    set_target_properties(${pkg_NAME} PROPERTIES
+      LIBRARY_OUTPUT_DIRECTORY ${VCL_PACKAGE_OUTPUT_DIR}
+      INSTALL_RPATH "$ORIGIN/${to_lib}")
+    install(TARGETS ${pkg_NAME} LIBRARY DESTINATION ${VCL_PACKAGE_INSTALL_DIR})
+    set_property(GLOBAL APPEND PROPERTY VCL_IDE_PACKAGES ${pkg_NAME})
   endif()
   target_link_libraries(${pkg_NAME} PRIVATE vcl50 ${pkg_LIBRARIES})
   target_link_options(${pkg_NAME} PRIVATE -Wl,-Bsymbolic)

@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 IMPLEMENT_CLASS(TControl, Controls)
 {
     p.Property("Align", &TControl::Align, &TControl::SetAlign).Default(alNone);
@@ -136,16 +138,20 @@ QWidget* TControl::Widget()
     QWidget* parentWidget = FParent ? FParent->ClientWidget() : nullptr;
     FCreatingWidget = true;
     QWidget* widget = nullptr;
+    // The filter exists before the widget, so that CreateWidget can hook the
+    // inner widgets it makes (an item view's viewport) with HookWidgetEvents.
+    FEvents = new TControlEvents(this, nullptr);
     try {
         widget = CreateWidget(parentWidget);
     } catch (...) {
         FCreatingWidget = false;
+        delete std::exchange(FEvents, nullptr);
         throw;
     }
     FCreatingWidget = false;
     FWidget = widget;
     widget->setProperty(ControlProperty, QVariant::fromValue(static_cast<void*>(this)));
-    FEvents = new TControlEvents(this, widget);
+    FEvents->setParent(widget);
     widget->installEventFilter(FEvents);
     QObject::connect(widget, &QObject::destroyed, FEvents, [events = FEvents] {
         if (events->Control) events->Control->WidgetDestroyed();

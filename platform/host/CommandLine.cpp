@@ -1,0 +1,73 @@
+#include "CommandLine.h"
+
+#include "ClassBuilder.h"
+
+IMPLEMENT_CLASS(ECommandLineError, CommandLine) {}
+
+namespace {
+
+struct TOptionValue {
+    std::string Name;
+    std::optional<std::string> Value;  // given as --name=value
+};
+
+TOptionValue SplitOption(const std::string& arg)
+{
+    const auto equals = arg.find('=');
+    if (equals == std::string::npos) return {arg, std::nullopt};
+    return {arg.substr(0, equals), arg.substr(equals + 1)};
+}
+
+} // namespace
+
+TCommandLine ParseCommandLine(std::span<const std::string> args)
+{
+    TCommandLine result;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const auto [name, inlineValue] = SplitOption(args[i]);
+        const auto value = [&, name = name, inlineValue = inlineValue]() -> std::string {
+            if (inlineValue) {
+                if (inlineValue->empty()) throw ECommandLineError("Option " + name + " needs a value");
+                return *inlineValue;
+            }
+            if (i + 1 >= args.size()) throw ECommandLineError("Option " + name + " needs a value");
+            return args[++i];
+        };
+        const auto flag = [&, name = name, inlineValue = inlineValue] {
+            if (inlineValue) throw ECommandLineError("Option " + name + " takes no value");
+        };
+        if (name == "--package") {
+            result.Packages.push_back(value());
+        } else if (name == "--no-default-packages") {
+            flag();
+            result.DefaultPackages = false;
+        } else if (name == "--script") {
+            if (result.Script) throw ECommandLineError("Option --script is given twice");
+            result.Script = value();
+        } else if (name == "--package-info") {
+            if (result.PackageInfo) throw ECommandLineError("Option --package-info is given twice");
+            result.PackageInfo = value();
+        } else if (name == "--help" || name == "-h") {
+            flag();
+            result.Help = true;
+        } else if (name.starts_with("-") && name != "-") {
+            throw ECommandLineError("Unknown option " + name);
+        } else {
+            throw ECommandLineError("Unexpected argument " + args[i]);
+        }
+    }
+    return result;
+}
+
+AnsiString CommandLineUsage()
+{
+    return "Usage: ide5 [--package FILE]... [--no-default-packages] [--script FILE|-]\n"
+           "            [--package-info FILE] [--help]\n"
+           "\n"
+           "  --package FILE         load the design package FILE (may be given several times)\n"
+           "  --no-default-packages  do not load the packages installed beside ide5\n"
+           "  --script FILE|-        run the commands of FILE (\"-\": standard input), then exit;\n"
+           "                         exit status 1 when a command fails\n"
+           "  --package-info FILE    print the manifest of package FILE without loading it\n"
+           "  --help                 print this text\n";
+}

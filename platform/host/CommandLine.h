@@ -1,0 +1,36 @@
+// The command line of ide5:
+//
+//   ide5 [--package FILE]... [--no-default-packages] [--script FILE|-]
+//        [--package-info FILE] [--help]
+//
+// Options also take their value after an equals sign (--script=FILE).
+#pragma once
+
+#include "SysUtils.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+DECLARE_EXCEPTION(ECommandLineError, Exception)
+
+struct TCommandLine {
+    // Modules to load after the default ones, in the order given.
+    std::vector<std::string> Packages;
+    // Load the packages built or installed beside ide5.
+    bool DefaultPackages = true;
+    // A script to run instead of an interactive session; "-" reads standard input.
+    std::optional<std::string> Script;
+    // Print this module's manifest and stop, running none of its code.
+    std::optional<std::string> PackageInfo;
+    bool Help = false;
+};
+
+// args are the arguments after the program's name. Raises ECommandLineError
+// for an unknown option, a missing value, a value given twice or a stray
+// argument.
+TCommandLine ParseCommandLine(std::span<const std::string> args);
+
+// What --help prints.
+AnsiString CommandLineUsage();

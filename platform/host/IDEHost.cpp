@@ -1,0 +1,81 @@
+#include "IDEHost.h"
+
+#include "AboutBox.h"
+#include "AppBuilder.h"
+#include "DefaultPackages.h"
+#include "EditWindow.h"
+#include "InstallPackagesDlg.h"
+#include "ProjectManager.h"
+#include "PropertyInspector.h"
+#include "ScriptSession.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+TIDEHost::TIDEHost() : FServices(MakeInterface<TWizardServices>())
+{
+    SetIDEServices(FServices.Get());
+    try {
+        CreateWindows();
+    } catch (...) {
+        SetIDEServices(nullptr);
+        throw;
+    }
+}
+
+void TIDEHost::CreateWindows()
+{
+    // Each window after the ones its description refers to.
+    TAppBuilder* appBuilder = nullptr;
+    TPropertyInspector* inspector = nullptr;
+    TEditWindow* editor = nullptr;
+    TProjectManager* projectManager = nullptr;
+    TForm2* form2 = nullptr;
+    TForm1* form1 = nullptr;
+    TInstallPackagesDlg* installPackages = nullptr;
+    TAboutBox* about = nullptr;
+    Application->CreateForm(appBuilder);
+    Application->CreateForm(inspector);
+    Application->CreateForm(editor);
+    Application->CreateForm(projectManager);
+    Application->CreateForm(form2);
+    Application->CreateForm(form1);
+    Application->CreateForm(installPackages);
+    Application->CreateForm(about);
+
+    inspector->Inspect(form1);
+    editor->ExploreForm(form1);
+    appBuilder->SetPackages(&FPackages);
+    appBuilder->WizardMenu1->SetServices(FServices.Get());
+}
+
+TIDEHost::~TIDEHost() { Shutdown(); }
+
+TAppBuilder* TIDEHost::MainWindow() const { return IDEForm<TAppBuilder>("AppBuilder"); }
+
+void TIDEHost::LoadPackages(const TCommandLine& commandLine)
+{
+    if (commandLine.DefaultPackages)
+        for (const auto& file : PackageFilesIn(DefaultPackageDirectory())) FPackages.Load(file.string());
+    for (const auto& file : commandLine.Packages) FPackages.Load(file);
+}
+
+void TIDEHost::ShowWindows()
+{
+    for (const char* name : {"PropertyInspector", "EditWindow_0", "Form1"})
+        if (auto* form = IDEForm<TCustomForm>(name)) form->Show();
+    if (TAppBuilder* main = MainWindow()) main->Show();
+}
+
+int TIDEHost::RunScript(std::string_view script, TScriptOutput& out) const
+{
+    return ::RunScript(script, out, FShowOrder, FServices.Get());
+}
+
+void TIDEHost::Shutdown()
+{
+    if (FShutDown) return;
+    FShutDown = true;
+    FPackages.UnloadAll();
+    if (TAppBuilder* main = MainWindow()) main->WizardMenu1->SetServices(nullptr);
+    SetIDEServices(nullptr);
+}

@@ -1,0 +1,104 @@
+// The IDE's main window: the menus, the tool bars and the component palette.
+// Closing it ends the IDE.
+#pragma once
+
+#include "ActnList.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "ImgList.h"
+#include "Menus.h"
+#include "StatusBars.h"
+#include "StdCtrls.h"
+#include "ToolBars.h"
+#include "WizardMenu.h"
+
+class TIDEPackages;
+
+class TAppBuilder : public TForm {
+    DECLARE_CLASS(TAppBuilder, TForm)
+public:
+    explicit TAppBuilder(TComponent* AOwner);
+    ~TAppBuilder() override;
+
+    // The packages that Component > Install Packages... shows.
+    void SetPackages(TIDEPackages* packages) { FPackages = packages; }
+
+    TMainMenu* MainMenu1 = nullptr;
+    TMenuItem* HelpMenu = nullptr;
+    TMenuItem* HelpWizardsLine = nullptr;
+    TWizardMenu* WizardMenu1 = nullptr;
+    TActionList* ActionList1 = nullptr;
+    TAction* EditUndoAction = nullptr;
+    TAction* EditCutAction = nullptr;
+    TAction* EditCopyAction = nullptr;
+    TAction* EditPasteAction = nullptr;
+    TAction* EditDeleteAction = nullptr;
+    TAction* EditSelectAllAction = nullptr;
+    TStatusBar* StatusBar1 = nullptr;
+    TPanel* ToolbarsPanel = nullptr;
+    TPanel* PalettePanel = nullptr;
+    TPanel* PaletteTabs = nullptr;
+    TToolBar* StandardToolBar = nullptr;
+    TToolBar* ViewToolBar = nullptr;
+    TToolBar* DebugToolBar = nullptr;
+    TToolBar* PaletteToolBar = nullptr;
+    TMenuItem* ViewStandardBarItem = nullptr;
+    TMenuItem* ViewViewBarItem = nullptr;
+    TMenuItem* ViewDebugBarItem = nullptr;
+    TMenuItem* ViewPaletteBarItem = nullptr;
+    TMenuItem* PopupStandardBarItem = nullptr;
+    TMenuItem* PopupViewBarItem = nullptr;
+    TMenuItem* PopupDebugBarItem = nullptr;
+    TMenuItem* PopupPaletteBarItem = nullptr;
+
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
+    // The Edit commands work on the text editor that has the focus.
+    void EditActionExecute(TObject* Sender);
+    void EditActionUpdate(TObject* Sender);
+    void FileSaveActionExecute(TObject* Sender);
+    void FileExitActionExecute(TObject* Sender);
+    void ViewObjectInspectorActionExecute(TObject* Sender);
+    void ViewProjectManagerActionExecute(TObject* Sender);
+    void ViewToggleActionExecute(TObject* Sender);
+    void RunRunActionExecute(TObject* Sender);
+    void ComponentInstallPackagesActionExecute(TObject* Sender);
+    void HelpContentsActionExecute(TObject* Sender);
+    void CheckItemClick(TObject* Sender);
+    void DesktopItemClick(TObject* Sender);
+    void ToolbarItemClick(TObject* Sender);
+    void HelpHomePageItemClick(TObject* Sender);
+    void HelpAboutItemClick(TObject* Sender);
+    void PaletteButtonClick(TObject* Sender);
+    void PaletteTabClick(TObject* Sender);
+
+private:
+    // The tool bar that a Toolbars item stands for, and its two items.
+    struct TBarItems {
+        TControl* Bar;
+        TMenuItem* ViewItem;
+        TMenuItem* PopupItem;
+    };
+    std::vector<TBarItems> BarItems() const;
+
+    TIDEPackages* FPackages = nullptr;
+};
+
+// The IDE's window named name, or none.
+template <class T> T* IDEForm(std::string_view name)
+{
+    return dynamic_cast<T*>(Application->FindComponent(name));
+}
+
+// The IDE's other windows pass the keys that are no command of their own
+// to the main window's menu, so that F9 or Ctrl+S work wherever the focus is.
+bool MainWindowShortCut(TShortCut key);
+
+// Shows a window of the IDE, in front of the others.
+inline void BringForward(TCustomForm* form)
+{
+    form->Show();
+    form->BringToFront();
+}
+
+// The address the Help menu's home page item opens.
+constexpr const char* IDEHomePage = "https://ide5.example.org/";

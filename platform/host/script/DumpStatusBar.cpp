@@ -1,0 +1,11 @@
+#include "ScriptDumps.h"
+
+#include "StatusBars.h"
+
+bool DumpStatusBar(TComponent* component, TScriptOutput& out)
+{
+    const auto* bar = dynamic_cast<const TStatusBar*>(component);
+    if (!bar) return false;
+    out.Line("text: " + bar->SimpleText());
+    return true;
+}

@@ -1,0 +1,13 @@
+#include "ScriptDumps.h"
+
+#include "WizardServices.h"
+
+void DumpWizards(const TWizardServices& services, TScriptOutput& out)
+{
+    for (const auto& wizard : services.Wizards()) {
+        TInterfacePtr<IOTAMenuWizard> menu;
+        const AnsiString menuText = Supports(wizard.Get(), menu) ? menu->GetMenuText() : AnsiString();
+        out.Line(Format("id=\"%s\" name=\"%s\" menu=\"%s\" state=0x%.2X", wizard->GetIDString(), wizard->GetName(),
+                        menuText, wizard->GetState().Bits()));
+    }
+}

@@ -1,0 +1,34 @@
+// The commands of a scripted session. Each runs when the application is
+// idle and raises EScriptError (or another Exception) when it fails.
+//
+//   menu PATH               an item of the active form's main menu
+//   popup CONTROL PATH      an item of the control's context menu
+//   click COMPONENT         a button, tool button or menu item
+//   dblclick COMPONENT      a double click on a control (on an item view's
+//                           current item)
+//   hover COMPONENT         the mouse over a control, or a menu item highlighted
+//   focus CONTROL           the focus to a control
+//   key KEYS                key presses to the focused control: "Ctrl+I Esc"
+//   type TEXT               the characters of TEXT typed into the focused control
+//   select TREE PATH        a tree node by texts joined with " > ", or #N
+//   select LIST CAPTION     a list row by caption, or #N
+//   dump COMPONENT          see ScriptDumps.h
+//   dump-menu FORM, dump-actions FORM, dump-wizards
+//   screenshot FILE [FORM]  a PNG of the form (the active one by default)
+//   idle                    waits until the application is idle
+//   quit                    ends the session
+#pragma once
+
+#include "ScriptContext.h"
+#include "ScriptParser.h"
+
+void RunScriptCommand(const TScriptCommand& command, TScriptContext& context);
+
+// Lets the application finish what is waiting (posted events, deferred
+// work) and runs its idle work: the actions' updates.
+void WaitForIdle();
+
+// The parts, one file each.
+void RunMenuCommand(const TScriptCommand& command, TScriptContext& context);   // menu, popup
+void RunInputCommand(const TScriptCommand& command, TScriptContext& context);  // click .. type
+void RunSelectCommand(const TScriptCommand& command, TScriptContext& context); // select

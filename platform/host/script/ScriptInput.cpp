@@ -1,0 +1,159 @@
+// click, dblclick, hover, focus, key and type: real mouse and key events
+// through Qt's test driver, so that every event filter, the forms' key path
+// and the shortcut dispatch see them as they would a user's.
+#include "ScriptCommands.h"
+#include "ScriptMenus.h"
+
+#include "Forms.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// A control that can take the mouse: shown and enabled, with its parents.
+QWidget* MouseTarget(TControl* control, std::string_view name)
+{
+    if (!control->Showing()) throw EScriptError(AnsiString(name) + " is not visible");
+    for (const TControl* c = control; c; c = c->Parent())
+        if (!c->Enabled()) throw EScriptError(AnsiString(name) + " is disabled");
+    return control->Widget();
+}
+
+// Where a click on the control lands: the centre of an item view's current
+// item, or of the control.
+std::pair<QWidget*, QPoint> ClickPoint(QWidget* widget)
+{
+    if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
+        const QRect item = view->visualRect(view->currentIndex());
+        if (item.isValid()) return {view->viewport(), item.center()};
+        return {view->viewport(), view->viewport()->rect().center()};
+    }
+    return {widget, widget->rect().center()};
+}
+
+// The Qt action that shows item: the menu's Qt side holds one action per
+// item, in item order, in the bar or in the parent item's submenu.
+QAction* ItemAction(const TMenuItem* item)
+{
+    const TMenuItem* parent = item->Parent();
+    if (!parent) return nullptr;
+    QWidget* holder = nullptr;
+    if (!parent->Parent()) {
+        TMenu* menu = item->GetParentMenu();
+        if (auto* main = dynamic_cast<TMainMenu*>(menu)) holder = main->BarWidget();
+        else if (auto* popup = dynamic_cast<TPopupMenu*>(menu)) holder = popup->MenuWidget();
+    } else if (QAction* parentAction = ItemAction(parent)) {
+        holder = parentAction->menu();
+    }
+    if (!holder) return nullptr;
+    const auto actions = holder->actions();
+    const int index = item->MenuIndex();
+    return index >= 0 && index < actions.size() ? actions[index] : nullptr;
+}
+
+void Click(const TScriptCommand& command, TScriptContext& context)
+{
+    TComponent* component = context.Lookup.Component(command.Args[0]);
+    if (auto* item = dynamic_cast<TMenuItem*>(component)) {
+        ChooseMenuItem(item);
+        return;
+    }
+    auto* control = dynamic_cast<TControl*>(component);
+    if (!control) throw EScriptError(command.Args[0] + " cannot be clicked");
+    const auto [widget, point] = ClickPoint(MouseTarget(control, command.Args[0]));
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, point);
+}
+
+void DoubleClick(const TScriptCommand& command, TScriptContext& context)
+{
+    auto* control = context.Lookup.As<TControl>(command.Args[0], "a control");
+    const auto [target, point] = ClickPoint(MouseTarget(control, command.Args[0]));
+    // A user's double click: a click, then the second press (which Qt's
+    // test driver sends as the double-click event alone) and its release.
+    // Either step may open a modal window or free the control.
+    const QPointer<QWidget> widget = target;
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, point);
+    if (widget) QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, point);
+    if (widget) QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, point);
+}
+
+void Hover(const TScriptCommand& command, TScriptContext& context)
+{
+    TComponent* component = context.Lookup.Component(command.Args[0]);
+    if (auto* item = dynamic_cast<TMenuItem*>(component)) {
+        QAction* action = ItemAction(item);
+        if (!action) throw EScriptError(command.Args[0] + " is not shown in a menu");
+        action->hover();
+        return;
+    }
+    auto* control = dynamic_cast<TControl*>(component);
+    if (!control) throw EScriptError(command.Args[0] + " cannot be hovered");
+    if (!control->Showing()) throw EScriptError(command.Args[0] + " is not visible");
+    QWidget* widget = control->Widget();
+    QTest::mouseMove(widget, widget->rect().center());
+}
+
+void Focus(const TScriptCommand& command, TScriptContext& context)
+{
+    auto* control = context.Lookup.As<TWinControl>(command.Args[0], "a windowed control");
+    if (!control->CanFocus()) throw EScriptError(command.Args[0] + " cannot take the focus");
+    // As a click into it would, focusing a control activates its window.
+    if (TCustomForm* form = GetParentForm(control); form && form != Application->ActiveForm()) {
+        form->Widget()->activateWindow();
+        WaitForIdle();
+    }
+    control->SetFocus();
+}
+
+QWidget* KeyTarget()
+{
+    if (QWidget* focus = QApplication::focusWidget()) return focus;
+    if (QWidget* window = QApplication::activeWindow()) return window;
+    throw EScriptError("no window has the focus");
+}
+
+void Keys(const TScriptCommand& command)
+{
+    std::string_view keys = command.Args[0];
+    while (!keys.empty()) {
+        const std::size_t blank = keys.find(' ');
+        const std::string_view name = keys.substr(0, blank);
+        keys.remove_prefix(blank == std::string_view::npos ? keys.size() : blank + 1);
+        if (name.empty()) continue;
+        const TShortCut shortCut = TextToShortCut(name);
+        const int qtKey = shortCut ? QtKeyFromVirtualKey(ShortCutKey(shortCut)) : 0;
+        if (!qtKey) throw EScriptError("unknown key '" + AnsiString(name) + "'");
+        const TShiftState shift = ShortCutShift(shortCut);
+        Qt::KeyboardModifiers modifiers;
+        if (shift.Contains(ssShift)) modifiers |= Qt::ShiftModifier;
+        if (shift.Contains(ssCtrl)) modifiers |= Qt::ControlModifier;
+        if (shift.Contains(ssAlt)) modifiers |= Qt::AltModifier;
+        // The press may open a modal window or free the control: release
+        // the key only where it is still there.
+        const QPointer<QWidget> target = KeyTarget();
+        QTest::keyPress(target, Qt::Key(qtKey), modifiers);
+        if (target) QTest::keyRelease(target, Qt::Key(qtKey), modifiers);
+    }
+}
+
+} // namespace
+
+void RunInputCommand(const TScriptCommand& command, TScriptContext& context)
+{
+    const AnsiString& verb = command.Verb;
+    if (verb == "click") Click(command, context);
+    else if (verb == "dblclick") DoubleClick(command, context);
+    else if (verb == "hover") Hover(command, context);
+    else if (verb == "focus") Focus(command, context);
+    else if (verb == "key") Keys(command);
+    else if (verb == "type") QTest::keyClicks(KeyTarget(), ToQt(command.Args[0]));
+    else throw EScriptError("unknown command '" + verb + "'");
+}

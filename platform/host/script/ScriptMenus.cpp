@@ -1,0 +1,90 @@
+#include "ScriptMenus.h"
+
+#include "Guard.h"
+#include "ScriptCommands.h"
+
+AnsiString ShownCaption(std::string_view caption)
+{
+    AnsiString shown;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        else if (caption[i] == '&') continue;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+void UpdateMenuItems(TMenuItem* parent)
+{
+    for (int i = 0; i < parent->Count(); ++i) {
+        TMenuItem* item = parent->Items(i);
+        Guarded([item] { item->InitiateAction(); }, item);
+    }
+}
+
+namespace {
+
+AnsiString ItemPath(const TMenuItem* item)
+{
+    AnsiString path;
+    for (; item && item->Parent(); item = item->Parent())
+        path = ShownCaption(item->Caption()) + (path.empty() ? "" : "/") + path;
+    return path;
+}
+
+TMenuItem* ChildByCaption(const TMenuItem* parent, std::string_view caption)
+{
+    for (int i = 0; i < parent->Count(); ++i) {
+        TMenuItem* item = parent->Items(i);
+        if (!item->IsLine() && item->Visible() && ShownCaption(item->Caption()) == caption) return item;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TMenuItem* OpenMenuPath(TMenuItem* root, std::string_view path)
+{
+    TMenuItem* item = root;
+    UpdateMenuItems(root);
+    for (;;) {
+        const std::size_t slash = path.find('/');
+        const std::string_view caption = path.substr(0, slash);
+        TMenuItem* next = ChildByCaption(item, caption);
+        if (!next) {
+            const AnsiString where = ItemPath(item);
+            throw EScriptError("no menu item '" + AnsiString(caption) + "'" + (where.empty() ? "" : " in " + where));
+        }
+        item = next;
+        if (slash == std::string_view::npos) return item;
+        path.remove_prefix(slash + 1);
+        if (!item->Enabled()) throw EScriptError("menu item '" + ItemPath(item) + "' is disabled");
+        // Opening a submenu clicks its item, then brings its items up to date.
+        Guarded([item] { item->Click(); }, item);
+        UpdateMenuItems(item);
+    }
+}
+
+void ChooseMenuItem(TMenuItem* item)
+{
+    Guarded([item] { item->InitiateAction(); }, item);
+    if (!item->Enabled()) throw EScriptError("menu item '" + ItemPath(item) + "' is disabled");
+    if (item->Count() > 0) throw EScriptError("menu item '" + ItemPath(item) + "' opens a submenu");
+    Guarded([item] { item->Click(); }, item);
+}
+
+void RunMenuCommand(const TScriptCommand& command, TScriptContext& context)
+{
+    if (command.Verb == "menu") {
+        TCustomForm* form = context.Lookup.Form("@");
+        if (!form->Menu()) throw EScriptError(form->Name() + " has no main menu");
+        ChooseMenuItem(OpenMenuPath(form->Menu()->Items(), command.Args[0]));
+        return;
+    }
+    auto* control = context.Lookup.As<TControl>(command.Args[0], "a control");
+    TPopupMenu* menu = control->PopupMenu();
+    if (!menu) throw EScriptError(command.Args[0] + " has no context menu");
+    menu->SetPopupComponent(control);
+    Guarded([menu] { menu->OnPopup(menu); }, menu);
+    ChooseMenuItem(OpenMenuPath(menu->Items(), command.Args[1]));
+}

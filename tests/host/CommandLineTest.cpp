@@ -1,0 +1,56 @@
+#include "CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TCommandLine Parse(std::vector<std::string> args) { return ParseCommandLine(args); }
+
+TEST(CommandLine, TakesEveryOptionInEitherForm)
+{
+    const TCommandLine c = Parse({"--package", "a.bpl", "--package=b.bpl", "--no-default-packages", "--script=-",
+                                  "--package-info", "c.bpl"});
+    EXPECT_EQ(c.Packages, (std::vector<std::string>{"a.bpl", "b.bpl"}));
+    EXPECT_FALSE(c.DefaultPackages);
+    EXPECT_EQ(c.Script, "-");
+    EXPECT_EQ(c.PackageInfo, "c.bpl");
+    EXPECT_FALSE(c.Help);
+}
+
+TEST(CommandLine, NothingGivenMeansAnInteractiveSessionWithTheDefaultPackages)
+{
+    const TCommandLine c = Parse({});
+    EXPECT_TRUE(c.DefaultPackages);
+    EXPECT_TRUE(c.Packages.empty());
+    EXPECT_FALSE(c.Script);
+    EXPECT_FALSE(c.PackageInfo);
+    EXPECT_TRUE(Parse({"--help"}).Help);
+}
+
+struct TBadCommandLine {
+    std::vector<std::string> Args;
+    std::string Message;
+};
+
+class CommandLineRefusal : public ::testing::TestWithParam<TBadCommandLine> {};
+
+TEST_P(CommandLineRefusal, NamesWhatIsWrong)
+{
+    try {
+        Parse(GetParam().Args);
+        FAIL() << "accepted";
+    } catch (const ECommandLineError& e) {
+        EXPECT_EQ(e.Message(), GetParam().Message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLineRefusal,
+                         ::testing::Values(TBadCommandLine{{"--packages", "x"}, "Unknown option --packages"},
+                                           TBadCommandLine{{"--package"}, "Option --package needs a value"},
+                                           TBadCommandLine{{"--script="}, "Option --script needs a value"},
+                                           TBadCommandLine{{"--script", "a", "--script", "b"},
+                                                           "Option --script is given twice"},
+                                           TBadCommandLine{{"--help=yes"}, "Option --help takes no value"},
+                                           TBadCommandLine{{"stray.bpl"}, "Unexpected argument stray.bpl"}));
+
+} // namespace

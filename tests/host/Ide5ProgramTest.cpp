@@ -1,0 +1,179 @@
+// ide5 run as a program: its command line, exit statuses, messages of a
+// scripted session from start-up to shut-down, and an installed copy.
+#include "PackageInfo.h"
+#include "PackageManifest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TRun {
+    int Exit = -1;
+    std::string Out;
+    std::string Err;
+};
+
+TRun RunProgram(const QString& program, const QStringList& args, const std::string& input = {})
+{
+    QProcess process;
+    process.start(program, args);
+    EXPECT_TRUE(process.waitForStarted()) << program.toStdString();
+    process.write(input.data(), qint64(input.size()));
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+}
+
+TRun Ide5(const QStringList& args, const std::string& input = {}) { return RunProgram(IDE5_EXE, args, input); }
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+TEST(Ide5Program, HelpAndBadArguments)
+{
+    const TRun help = Ide5({"--help"});
+    EXPECT_EQ(help.Exit, 0);
+    EXPECT_TRUE(help.Out.starts_with("Usage: ide5 [--package FILE]...")) << help.Out;
+    const TRun bad = Ide5({"--frobnicate"});
+    EXPECT_EQ(bad.Exit, 2);
+    EXPECT_TRUE(bad.Err.starts_with("ide5: Unknown option --frobnicate\n")) << bad.Err;
+    const TRun missing = Ide5({"--script", "/no/such/script.txt"});
+    EXPECT_EQ(missing.Exit, 2);
+    EXPECT_EQ(missing.Err, "ide5: cannot read script /no/such/script.txt\n");
+}
+
+TEST(Ide5Program, PackageInfoPrintsTheManifestWithoutOpeningTheModule)
+{
+    const TRun info = Ide5({"--package-info", HOSTWIZARDS_BPL});
+    EXPECT_EQ(info.Exit, 0) << info.Err;
+    EXPECT_EQ(info.Out, "description: Host test wizards\n"
+                        "flags: 0x48000003\n"
+                        "requires: VCL50\n"
+                        "options: 30 00 00 00\n"
+                        "contains:\n"
+                        "  Sysinit 0x00\n"
+                        "  Windows 0x0C\n"
+                        "  Hostwizards 0x00\n");
+    EXPECT_EQ(info.Err.find("HostWizards module opened"), std::string::npos) << info.Err;
+
+    const TRun refused = Ide5({"--package-info", HOSTNOTAMODULE_BPL});
+    EXPECT_EQ(refused.Exit, 1);
+    EXPECT_EQ(refused.Out, "");
+    EXPECT_EQ(refused.Err, "ide5: '" HOSTNOTAMODULE_BPL "' is not a package module: not an ELF file\n");
+}
+
+TEST(Ide5Program, AScriptedSessionWritesEveryMessageFromStartUpToShutDown)
+{
+    const TRun run = Ide5({"--no-default-packages", "--package", HOSTRUNTIMEONLY_BPL, "--package", HOSTWIZARDS_BPL,
+                           "--script", "-"},
+                          "dump-wizards\nmenu Help/Test Command\nquit\nmenu Help/Test Command\n");
+    EXPECT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_EQ(Lines(run.Out),
+              (std::vector<std::string>{
+                  "message: Cannot load package '" HOSTRUNTIMEONLY_BPL "': it is not a design package",
+                  "id=\"Test.Command\" name=\"Test.Command wizard\" menu=\"Test Command\" state=0x01",
+                  "id=\"Test.Checked\" name=\"Test.Checked wizard\" menu=\"Checked Command\" state=0x03",
+                  "id=\"Test.Disabled\" name=\"Test.Disabled wizard\" menu=\"Disabled Command\" state=0x00",
+                  "id=\"Test.Plain\" name=\"Test.Plain wizard\" menu=\"\" state=0x01",
+                  "message: Test Command: Execute 1",
+                  // Shut-down: the wizards are released, then the package is finalized.
+                  "message: Test.Plain released", "message: Test.Disabled released", "message: Test.Checked released",
+                  "message: Test.Command released", "message: HostWizards finalized"}));
+}
+
+TEST(Ide5Program, AFailingCommandEndsTheSessionWithStatusOne)
+{
+    const QTemporaryDir dir;
+    const QString script = dir.filePath("session.txt");
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("# first a comment\nidle\nmenu Help/Nothing\ndump @\n");
+    file.close();
+    const TRun run = Ide5({"--no-default-packages", "--script", script});
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_EQ(run.Out, "error: 3: no menu item 'Nothing' in Help\n");
+}
+
+// The packages built beside ide5 are loaded unless told otherwise.
+TEST(Ide5Program, ThePackagesBuiltBesideItAreItsDefaultPackages)
+{
+    const TRun run = Ide5({"--script", "-"}, "dump-wizards\n");
+    EXPECT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_EQ(run.Out.find("message: Cannot"), std::string::npos) << run.Out;
+    const std::string names = IDE5_PACKAGE_NAMES;
+    if (!names.empty()) {
+        EXPECT_NE(run.Out.find("id=\""), std::string::npos) << run.Out;
+    }
+    const TRun without = Ide5({"--no-default-packages", "--script", "-"}, "dump-wizards\n");
+    EXPECT_EQ(without.Out, "");
+}
+
+QStringList SplitNames(const std::string& names)
+{
+    QStringList list = QString::fromStdString(names).split(';');
+    list.removeAll(QString());
+    return list;
+}
+
+// An installed IDE finds its library and its packages relative to itself,
+// wherever the prefix is moved.
+TEST(Ide5Program, AnInstalledCopyRunsFromAnyPrefix)
+{
+    const QTemporaryDir dir;
+    const QString prefix = dir.filePath("prefix");
+    const TRun install = RunProgram(IDE5_CMAKE, {"--install", IDE5_BUILD_DIR, "--prefix", prefix});
+    ASSERT_EQ(install.Exit, 0) << install.Out << install.Err;
+    for (const char* file : {"bin/ide5", "lib/libvcl50.so"})
+        EXPECT_TRUE(QFile::exists(prefix + "/" + file)) << file;
+    const QString packages = prefix + "/lib/ide5/packages";
+    for (const QString& name : SplitNames(IDE5_PACKAGE_NAMES))
+        EXPECT_TRUE(QFile::exists(packages + "/" + name)) << name.toStdString();
+
+    const TRun dynamic = RunProgram("readelf", {"-d", prefix + "/bin/ide5"});
+    if (dynamic.Exit == 0) {
+        EXPECT_NE(dynamic.Out.find("[$ORIGIN/../lib]"), std::string::npos) << dynamic.Out;
+        EXPECT_EQ(dynamic.Out.find(IDE5_BUILD_DIR), std::string::npos) << dynamic.Out;
+    }
+
+    // A package put into the installed package folder is a default package there.
+    ASSERT_TRUE(QDir().mkpath(packages));
+    ASSERT_TRUE(QFile::copy(HOSTWIZARDS_BPL, packages + "/HostWizards.bpl"));
+    const QString moved = dir.filePath("moved");
+    ASSERT_TRUE(QDir().rename(prefix, moved));
+
+    const TRun session = RunProgram(moved + "/bin/ide5", {"--script", "-"}, "dump-wizards\n");
+    EXPECT_EQ(session.Exit, 0) << session.Err;
+    EXPECT_NE(session.Out.find("id=\"Test.Command\""), std::string::npos) << session.Out;
+    EXPECT_EQ(session.Out.find("message: Cannot"), std::string::npos) << session.Out;
+
+    const TRun info = RunProgram(moved + "/bin/ide5", {"--package-info", moved + "/lib/ide5/packages/HostWizards.bpl"});
+    EXPECT_EQ(info.Exit, 0) << info.Err;
+    EXPECT_TRUE(info.Out.starts_with("description: Host test wizards\n")) << info.Out;
+    for (const QString& name : SplitNames(IDE5_PACKAGE_NAMES)) {
+        const std::string file = (moved + "/lib/ide5/packages/" + name).toStdString();
+        const TRun installed = RunProgram(moved + "/bin/ide5", {"--package-info", QString::fromStdString(file)});
+        EXPECT_EQ(installed.Exit, 0) << installed.Err;
+        EXPECT_EQ(installed.Out, PackageInfoText(ReadPackageManifestFile(file))) << name.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,167 @@
+// Packages in the running IDE: loading, the wizards' commands, unloading,
+// refusals and failing registrations.
+#include "IDEFixture.h"
+
+#include <dlfcn.h>
+
+namespace {
+
+// Unloads the package at the end of the test if it is still loaded.
+class TLoadedPackage {
+public:
+    explicit TLoadedPackage(std::string file) : FFile(std::move(file)) {}
+    ~TLoadedPackage()
+    {
+        if (const auto* p = IDETest::IDE().Packages().Find(FFile); p && p->Module)
+            CapturePrompts([this] { IDETest::IDE().Packages().Unload(FFile); });
+    }
+    TLoadedPackage(const TLoadedPackage&) = delete;
+    TLoadedPackage& operator=(const TLoadedPackage&) = delete;
+
+private:
+    std::string FFile;
+};
+
+bool ModuleOpen(const char* file)
+{
+    void* handle = ::dlopen(file, RTLD_NOW | RTLD_NOLOAD);
+    if (handle) ::dlclose(handle);
+    return handle != nullptr;
+}
+
+using Packages = IDETest;
+
+TEST_F(Packages, AMenuWizardIsOfferedInTheHelpMenuAndGoesWithItsPackage)
+{
+    const TLoadedPackage guard(HOSTWIZARDS_BPL);
+    EXPECT_TRUE(Prompts([] { EXPECT_TRUE(IDE().Packages().Load(HOSTWIZARDS_BPL)); }).empty());
+    EXPECT_TRUE(ModuleOpen(HOSTWIZARDS_BPL));
+
+    const TScriptResult loaded = Run("dump-wizards\n"
+                                     "dump-menu AppBuilder\n"
+                                     "menu Help/Test Command\n"
+                                     "menu Help/Test Command\n");
+    ASSERT_EQ(loaded.Status, 0) << loaded;
+    EXPECT_TRUE(loaded.Has("id=\"Test.Command\" name=\"Test.Command wizard\" menu=\"Test Command\" state=0x01"));
+    EXPECT_TRUE(loaded.Has("id=\"Test.Checked\" name=\"Test.Checked wizard\" menu=\"Checked Command\" state=0x03"));
+    EXPECT_TRUE(loaded.Has("id=\"Test.Disabled\" name=\"Test.Disabled wizard\" menu=\"Disabled Command\" state=0x00"));
+    EXPECT_TRUE(loaded.Has("id=\"Test.Plain\" name=\"Test.Plain wizard\" menu=\"\" state=0x01"));
+    EXPECT_TRUE(loaded.Has("  Test Command"));
+    EXPECT_TRUE(loaded.Has("  Checked Command [x]"));
+    EXPECT_TRUE(loaded.Has("  Disabled Command {disabled}"));
+    EXPECT_TRUE(loaded.Has("message: Test Command: Execute 1"));
+    EXPECT_TRUE(loaded.Has("message: Test Command: Execute 2"));
+
+    const TScriptResult disabled = Run("menu Help/Disabled Command\n");
+    EXPECT_EQ(disabled.Status, 1);
+    EXPECT_EQ(disabled.Lines, (std::vector<std::string>{"error: 1: menu item 'Help/Disabled Command' is disabled"}));
+
+    // Unloading releases the wizards (the last registered first), then
+    // finalizes the package, then closes the module.
+    const auto unloading = Prompts([] { EXPECT_TRUE(IDE().Packages().Unload(HOSTWIZARDS_BPL)); });
+    EXPECT_EQ(unloading, (std::vector<std::string>{"message: Test.Plain released", "message: Test.Disabled released",
+                                                   "message: Test.Checked released", "message: Test.Command released",
+                                                   "message: HostWizards finalized"}));
+    EXPECT_FALSE(ModuleOpen(HOSTWIZARDS_BPL));
+
+    const TScriptResult unloaded = Run("dump-wizards\ndump-menu AppBuilder\n");
+    EXPECT_EQ(unloaded.CountStarting("id="), 0) << unloaded;
+    EXPECT_FALSE(unloaded.Has("  Test Command")) << unloaded;
+    EXPECT_EQ(Run("menu Help/Test Command\n").Status, 1);
+}
+
+struct TRefusal {
+    const char* File;
+    std::string Message;
+};
+
+class RefusedPackage : public IDETest, public ::testing::WithParamInterface<TRefusal> {};
+
+TEST_P(RefusedPackage, GivesOneMessageAndTheIDEGoesOn)
+{
+    const auto prompts = Prompts([] { EXPECT_FALSE(IDE().Packages().Load(GetParam().File)); });
+    EXPECT_EQ(prompts, (std::vector<std::string>{"message: " + GetParam().Message}));
+    EXPECT_FALSE(IDE().Packages().Find(GetParam().File)->Module);
+    const TScriptResult after = Run("dump-wizards\nmenu Help/About...\ndump @\nkey Esc\n");
+    EXPECT_EQ(after.Status, 0) << after;
+    EXPECT_TRUE(after.Has("caption: About IDE5")) << after;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RefusedPackage,
+    ::testing::Values(
+        TRefusal{HOSTNOTAMODULE_BPL, "'" HOSTNOTAMODULE_BPL "' is not a package module: not an ELF file"},
+        TRefusal{HOSTPLAIN_BPL, "'" HOSTPLAIN_BPL "' is not a package module: it carries no manifest"},
+        TRefusal{HOSTRUNTIMEONLY_BPL, "Cannot load package '" HOSTRUNTIMEONLY_BPL "': it is not a design package"},
+        TRefusal{HOSTUNKNOWNREQUIREMENT_BPL, "Cannot load package '" HOSTUNKNOWNREQUIREMENT_BPL
+                                             "': it requires package 'NoSuchPackage99', which the IDE does not have"},
+        TRefusal{"/no/such/folder/Missing.bpl",
+                 "Cannot open package '/no/such/folder/Missing.bpl': No such file or directory"}));
+
+TEST_F(Packages, AFailingRegistrationIsShownAndThePackageStaysWithItsOtherWizards)
+{
+    const TLoadedPackage guard(HOSTFAILINGREGISTER_BPL);
+    const auto prompts = Prompts([] { EXPECT_TRUE(IDE().Packages().Load(HOSTFAILINGREGISTER_BPL)); });
+    EXPECT_EQ(prompts, (std::vector<std::string>{"message: Package '" HOSTFAILINGREGISTER_BPL
+                                                 "': the registration of unit 'Brokenunit' failed: Deliberate "
+                                                 "registration failure"}));
+    const TScriptResult r = Run("dump-wizards\nmenu Help/Registered After Failure\n");
+    EXPECT_EQ(r.Lines, (std::vector<std::string>{
+                           "id=\"Test.AfterFailure\" name=\"Test.AfterFailure wizard\" menu=\"Registered After "
+                           "Failure\" state=0x01",
+                           "message: Registered After Failure: Execute 1"}));
+}
+
+TEST_F(Packages, ARequiredPackageMustBeLoadedFirstAndStaysWhileItIsRequired)
+{
+    const TLoadedPackage wizards(HOSTWIZARDS_BPL);
+    const TLoadedPackage needs(HOSTNEEDSWIZARDS_BPL);
+    EXPECT_EQ(Prompts([] { EXPECT_FALSE(IDE().Packages().Load(HOSTNEEDSWIZARDS_BPL)); }).size(), 1u);
+    Prompts([] {
+        EXPECT_TRUE(IDE().Packages().Load(HOSTWIZARDS_BPL));
+        EXPECT_TRUE(IDE().Packages().Load(HOSTNEEDSWIZARDS_BPL));
+    });
+    EXPECT_EQ(Prompts([] { EXPECT_FALSE(IDE().Packages().Unload(HOSTWIZARDS_BPL)); }),
+              (std::vector<std::string>{"message: Package '" HOSTWIZARDS_BPL "' cannot be unloaded: package '" HOSTNEEDSWIZARDS_BPL
+                                        "' requires it"}));
+    Prompts([] {
+        EXPECT_TRUE(IDE().Packages().Unload(HOSTNEEDSWIZARDS_BPL));
+        EXPECT_TRUE(IDE().Packages().Unload(HOSTWIZARDS_BPL));
+    });
+}
+
+TEST_F(Packages, InstallPackagesListsUnloadsLoadsAndAddsModules)
+{
+    const TLoadedPackage wizards(HOSTWIZARDS_BPL);
+    const TLoadedPackage failing(HOSTFAILINGREGISTER_BPL);
+    Prompts([] { IDE().Packages().Load(HOSTWIZARDS_BPL); });
+    const TScriptResult r = Run("menu Component/Install Packages...\n"
+                                "dump InstallPackagesDlg.PackageList\n"
+                                "select InstallPackagesDlg.PackageList HostWizards\n"
+                                "click InstallPackagesDlg.UnloadButton\n"
+                                "dump InstallPackagesDlg.PackageList\n"
+                                "dump-wizards\n"
+                                "click InstallPackagesDlg.LoadButton\n"
+                                "dump-wizards\n"
+                                "focus InstallPackagesDlg.FileEdit\n"
+                                "type " HOSTFAILINGREGISTER_BPL "\n"
+                                "click InstallPackagesDlg.AddButton\n"
+                                "dump InstallPackagesDlg.PackageList\n"
+                                "key Esc\n"
+                                "dump InstallPackagesDlg\n");
+    ASSERT_EQ(r.Status, 0) << r;
+    const std::string loadedRow = "[-1] HostWizards | Host test wizards | Yes | " HOSTWIZARDS_BPL;
+    const std::string unloadedRow = "[-1] HostWizards | Host test wizards | No | " HOSTWIZARDS_BPL;
+    EXPECT_TRUE(r.Has("columns: Package | Description | Loaded | File")) << r;
+    EXPECT_TRUE(r.Has(loadedRow + " {selected}") || r.Has(loadedRow)) << r;
+    EXPECT_TRUE(r.Has(unloadedRow + " {selected}")) << r;
+    EXPECT_TRUE(r.Has("message: HostWizards finalized")) << r;
+    EXPECT_EQ(r.CountStarting("id=\"Test.Command\""), 1) << r;  // after Load, not after Unload
+    EXPECT_TRUE(r.Has("[-1] HostFailingRegister | Registration fails in one unit | Yes | " HOSTFAILINGREGISTER_BPL
+                      " {selected}"))
+        << r;
+    EXPECT_EQ(r.CountStarting("message: Package '" HOSTFAILINGREGISTER_BPL "': the registration"), 1) << r;
+    EXPECT_TRUE(r.Has("visible: 0")) << r;
+}
+
+} // namespace
