@@ -245,10 +245,33 @@ protected:
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { PressKey(*View, key, modifiers); }
 
     // Chooses a menu item as the user does: the main menu's items by
-    // opening the bar's menus (and submenus) with the mouse, context menu
-    // items through their control: the tool bar's by a right click, the
-    // tree's and the list's with the menu key (the control gets the focus).
+    // opening the bar's menu with the mouse (a submenu with the arrow key)
+    // and clicking the entry; context menu items through their control: the
+    // tool bar's by a right click, the tree's and the list's with the menu
+    // key (the control takes the focus first).
     void Choose(TMenuItem* item)
+    {
+        OpenAndClick(item);
+        while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    }
+
+    void Click(TToolButton* button) { QTest::mouseClick(button->Widget(), Qt::LeftButton); }
+
+    // The idle work of the event loop: every command's update handler.
+    void Idle() const { Application->DoIdle(); }
+
+    TShot ShotOfTree() const { return TShot{TreeWidget().grab().toImage()}; }
+    TShot ShotOfList() const { return TShot{ListWidget().viewport()->grab().toImage()}; }
+    // The text of node as painted.
+    QRect TextRect(const TTreeNode* node) const { return ToQRect(node->DisplayRect(true)); }
+
+    void Save(const char* name) const
+    {
+        EXPECT_TRUE(View->SaveImage(AnsiString(BROWSER_TEST_OUTPUT_DIR "/") + name));
+    }
+
+private:
+    void OpenAndClick(TMenuItem* item)
     {
         ASSERT_NE(item, nullptr);
         std::vector<TMenuItem*> chain;  // the item, then its parents up to a top item
@@ -277,32 +300,20 @@ protected:
             menu = static_cast<QMenu*>(popup->MenuWidget());
         }
         while (true) {
-            ASSERT_NE(menu, nullptr);
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
             TMenuItem* next = chain.back();
             chain.pop_back();
+            ASSERT_NE(menu, nullptr) << next->Caption();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(menu)) << next->Caption();
             QAction* entry = menu->actions().value(next->MenuIndex());
             ASSERT_NE(entry, nullptr) << next->Caption();
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
-            if (chain.empty()) break;
+            if (chain.empty()) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+                return;
+            }
+            menu->setActiveAction(entry);
+            QTest::keyClick(menu, Qt::Key_Right);
             menu = entry->menu();
         }
-        while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    }
-
-    void Click(TToolButton* button) { QTest::mouseClick(button->Widget(), Qt::LeftButton); }
-
-    // The idle work of the event loop: every command's update handler.
-    void Idle() const { Application->DoIdle(); }
-
-    TShot ShotOfTree() const { return TShot{TreeWidget().grab().toImage()}; }
-    TShot ShotOfList() const { return TShot{ListWidget().viewport()->grab().toImage()}; }
-    // The text of node as painted.
-    QRect TextRect(const TTreeNode* node) const { return ToQRect(node->DisplayRect(true)); }
-
-    void Save(const char* name) const
-    {
-        EXPECT_TRUE(View->SaveImage(AnsiString(BROWSER_TEST_OUTPUT_DIR "/") + name));
     }
 };
 
