@@ -253,6 +253,11 @@ protected:
     {
         OpenAndClick(item);
         while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        // A window the command opened is gone again: the browser is the
+        // active window once more before the test goes on.
+        if (View->Visible() && !View->Widget()->isActiveWindow()) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(View->Widget()));
+        }
     }
 
     void Click(TToolButton* button) { QTest::mouseClick(button->Widget(), Qt::LeftButton); }

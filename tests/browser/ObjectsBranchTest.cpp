@@ -5,6 +5,7 @@
 #include "BrowserTestKit.h"
 
 #include "ClassBuilder.h"
+#include "SysUtils.h"
 
 namespace {
 
@@ -303,6 +304,67 @@ TEST_F(ObjectsBranchCycles, EndWithALeafWhereTheyClose)
     ASSERT_NE(closing, nullptr);
     EXPECT_EQ(closing->Data(), &S.A);
     EXPECT_FALSE(closing->HasChildren());
+}
+
+// A read of a held object that fails ends the whole build with its message;
+// what was built stays, and the next build is whole again.
+class TBranchFragile : public TPersistent {
+    DECLARE_CLASS(TBranchFragile, TPersistent)
+public:
+    TComponent* FPart = nullptr;
+    bool Broken = true;
+    TComponent* GetPart() const
+    {
+        if (Broken) throw EConvertError("Part cannot be read");
+        return FPart;
+    }
+};
+
+IMPLEMENT_CLASS(TBranchFragile, ObjectsBranchTest) { p.Property("Part", &TBranchFragile::GetPart); }
+
+// Root.First = Zed, Root.Thing = Link -> Link.Next = Fragile -> Fragile.Part = Zed.
+class ObjectsBranchFailure : public TBrowserTest {
+protected:
+    std::unique_ptr<TBranchBag> Root{NewBag(nullptr, "Root")};
+    TBranchBag* Zed = NewBag(Root.get(), "Zed");
+    TBranchLink Link;
+    TBranchFragile Fragile;
+
+    void SetUp() override
+    {
+        Root->FFirst = Zed;
+        Root->FThing = &Link;
+        Link.FNext = &Fragile;
+        Fragile.FPart = Zed;
+        Open(Root.get());
+    }
+};
+
+TEST_F(ObjectsBranchFailure, EndsTheBuildWithItsMessageAndKeepsWhatWasBuilt)
+{
+    ASSERT_EQ(Prompts.Requests.size(), 1u);
+    EXPECT_EQ(Prompts.Requests[0].Kind, TPromptKind::Message);
+    EXPECT_EQ(Prompts.Requests[0].Text, "Part cannot be read");
+    // The group being filled stays, empty; Root's ownership groups were never reached.
+    const std::vector<std::string> broken = {
+        "TBranchBag* Root", ".Objects", "..TComponent* Zed", "..TObject* Thing", "...Objects", "....TObject* Next",
+        ".....Objects",
+    };
+    EXPECT_EQ(Outline(Nodes()), broken);
+    EXPECT_TRUE(View->RootNode->Expanded());
+
+    // Readable again: Refresh of the tree builds all of it, the objects that
+    // were on the path at the failure descended into as before.
+    Fragile.Broken = false;
+    View->TreeView1->SetFocus();
+    Choose(View->Refresh1);
+    View->RootNode->Expand(true);
+    const std::vector<std::string> whole = {
+        "TBranchBag* Root", ".Components", "..TBranchBag* Zed", ".Objects", "..TComponent* Zed", "..TObject* Thing",
+        "...Objects", "....TObject* Next", ".....Objects", "......TComponent* Zed",
+    };
+    EXPECT_EQ(Outline(Nodes()), whole);
+    EXPECT_EQ(Prompts.Requests.size(), 1u);
 }
 
 }  // namespace

@@ -438,6 +438,7 @@ TEST_F(PaneHolder, AReadThatFailsGivesQuestionMarksAndTheFillCompletes)
 {
     Root->Broken = true;
     Click(Nodes().GetFirstNode());
+    ASSERT_NE(Row("Fragile"), nullptr);
     EXPECT_EQ(Value("Fragile"), "????");
     EXPECT_EQ(LinkOf("Fragile"), nullptr);
     EXPECT_EQ(Row("Fragile")->ImageIndex(), 7);
