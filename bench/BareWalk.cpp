@@ -1,0 +1,71 @@
+#include "BareWalk.h"
+
+#include "Classes.h"
+#include "Controls.h"
+#include "PList.h"
+#include "PropViewMain.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+class TWalker {
+public:
+    TWalkCount Count;
+
+    void Branches(TObject* object)
+    {
+        Objects(object);
+        Owned(object);
+    }
+
+private:
+    void Objects(TObject* object)
+    {
+        const TCClassesPropInfoList list(object);
+        if (list.Count == 0) return;
+        FPath.push_back(object);
+        for (int i = 0; i < list.Count; ++i) {
+            TObject* value = list.ObjectValue(i);
+            if (!value) continue;
+            Line(list.NodeCaption(i));
+            const bool onPath = std::find(FPath.begin(), FPath.end(), value) != FPath.end();
+            if (!dynamic_cast<TComponent*>(value) && !onPath) Objects(value);
+        }
+        FPath.pop_back();
+    }
+
+    void Owned(TObject* object)
+    {
+        auto* owner = dynamic_cast<TComponent*>(object);
+        if (!owner) return;
+        for (int i = 0; i < owner->GetComponentCount(); ++i) {
+            TComponent* component = owner->GetComponent(i);
+            // The kind tests that choose a line's picture.
+            if (auto* control = dynamic_cast<TControl*>(component))
+                Count.WindowedControls += dynamic_cast<TWinControl*>(control) ? 1 : 0;
+            Line(ComponentCaption(component));
+            Branches(component);
+        }
+    }
+
+    void Line(const AnsiString& text)
+    {
+        ++Count.Objects;
+        Count.TextBytes += long(text.size());
+    }
+
+    std::vector<const TObject*> FPath;
+};
+
+} // namespace
+
+TWalkCount BareWalk(TComponent* root)
+{
+    TWalker walker;
+    walker.Count.Objects = 1;  // the root's own line
+    walker.Count.TextBytes = long(ComponentCaption(root).size());
+    walker.Branches(root);
+    return walker.Count;
+}

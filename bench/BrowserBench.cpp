@@ -1,0 +1,203 @@
+// The object browser over synthetic graphs of 1,000, 10,000 and 100,000
+// components (ObjectGraph.h), every view toggle on:
+//
+//   BareWalk            the floor: the same objects visited and the same
+//                       properties read as RebuildTree does, nothing built
+//   RebuildTree         the whole tree, previous one cleared, sorted, root expanded
+//   FillPropertyList    the pane for the object with fifty class-typed rows
+//   FirstFillAfterRebuild  the same, first after a rebuild: it pays for the
+//                       table of object nodes that FindObjectNode keeps
+//   FindObjectNode      look-ups on a built tree, per look-up
+//   TreeMemory          resident and heap bytes per tree node, the shown
+//                       tree view painted once
+//   OpenClose           ShowFor and closing, a hundred times, each answered
+//                       from inside the modal loop
+//
+//   build/bin/browser_bench --benchmark_counters_tabular=true
+#include "BareWalk.h"
+#include "BenchBrowser.h"
+#include "ObjectGraph.h"
+#include "ResidentMemory.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include <random>
+
+namespace {
+
+void Sizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+}
+
+int Size(const benchmark::State& state) { return int(state.range(0)); }
+
+void BareWalkOfGraph(benchmark::State& state)
+{
+    const TObjectGraph& graph = GraphOf(Size(state));
+    TWalkCount count;
+    for (auto _ : state) {
+        count = BareWalk(graph.Root());
+        benchmark::DoNotOptimize(count);
+    }
+    state.counters["object_lines"] = double(count.Objects);
+    state.SetItemsProcessed(state.iterations() * count.Objects);
+}
+BENCHMARK(BareWalkOfGraph)->Name("BareWalk")->Apply(Sizes);
+
+void RebuildTree(benchmark::State& state)
+{
+    const TObjectGraph& graph = GraphOf(Size(state));
+    TBenchBrowser browser(graph);
+    browser.View().RebuildTree();  // the first build also makes the node storage
+    for (auto _ : state) browser.View().RebuildTree();
+    state.counters["nodes"] = browser.NodeCount();
+    state.SetItemsProcessed(state.iterations() * browser.NodeCount());
+}
+BENCHMARK(RebuildTree)->Apply(Sizes);
+
+void FillPropertyList(benchmark::State& state)
+{
+    const TObjectGraph& graph = GraphOf(Size(state));
+    TBenchBrowser browser(graph);
+    TPropsView& view = browser.View();
+    view.RebuildTree();
+    view.FillPropertyList(graph.Wide());
+    for (auto _ : state) view.FillPropertyList(graph.Wide());
+    int linked = 0;
+    for (int i = 0; i < view.ListView1->Items()->Count(); ++i) linked += view.ListView1->Items()->Item(i)->Data() != nullptr;
+    state.counters["rows"] = view.ListView1->Items()->Count();
+    state.counters["linked_rows"] = linked;
+    state.counters["nodes"] = browser.NodeCount();
+}
+BENCHMARK(FillPropertyList)->Apply(Sizes);
+
+void FirstFillAfterRebuild(benchmark::State& state)
+{
+    const TObjectGraph& graph = GraphOf(Size(state));
+    TBenchBrowser browser(graph);
+    TPropsView& view = browser.View();
+    for (auto _ : state) {
+        state.PauseTiming();
+        view.RebuildTree();
+        state.ResumeTiming();
+        view.FillPropertyList(graph.Wide());
+    }
+    state.counters["nodes"] = browser.NodeCount();
+}
+BENCHMARK(FirstFillAfterRebuild)->Apply(Sizes);
+
+// Components and non-component objects of the graph, drawn at random.
+std::vector<TObject*> LookupSample(const TObjectGraph& graph, int count)
+{
+    std::mt19937 random(7);
+    std::vector<TObject*> sample;
+    for (int i = 0; i < count; ++i) {
+        if (i % 4 == 3 && !graph.Objects().empty())
+            sample.push_back(graph.Objects()[random() % graph.Objects().size()]);
+        else
+            sample.push_back(graph.Components()[random() % graph.Components().size()]);
+    }
+    return sample;
+}
+
+void FindObjectNode(benchmark::State& state)
+{
+    const TObjectGraph& graph = GraphOf(Size(state));
+    TBenchBrowser browser(graph);
+    TPropsView& view = browser.View();
+    view.RebuildTree();
+    const std::vector<TObject*> sample = LookupSample(graph, 1'000);
+    int found = 0;
+    for (TObject* object : sample) found += view.FindObjectNode(object) != nullptr;
+    for (auto _ : state)
+        for (TObject* object : sample) benchmark::DoNotOptimize(view.FindObjectNode(object));
+    state.counters["found_of_1000"] = found;
+    state.counters["nodes"] = browser.NodeCount();
+    state.SetItemsProcessed(state.iterations() * std::int64_t(sample.size()));
+}
+BENCHMARK(FindObjectNode)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+
+// The memory of one tree: the window shown (offscreen) before the build, so
+// that its own pictures and buffers are there before as after; after the
+// build the tree view is painted once. The heap is trimmed first, so that
+// the build cannot live in pages freed by earlier work.
+void TreeMemory(benchmark::State& state)
+{
+    const TObjectGraph& graph = GraphOf(Size(state));
+    TBenchBrowser browser(graph);
+    TPropsView& view = browser.View();
+    view.Show();
+    browser.PaintTree();
+    double rss = 0, heap = 0, peak = 0, rssWithTable = 0, heapWithTable = 0;
+    for (auto _ : state) {
+        TrimHeap();
+        const bool peakReset = ResetPeakResident();
+        const double rssBefore = ResidentBytes();
+        const double heapBefore = HeapInUseBytes();
+        view.RebuildTree();
+        browser.PaintTree();
+        rss = ResidentBytes() - rssBefore;
+        heap = HeapInUseBytes() - heapBefore;
+        peak = peakReset ? PeakResidentBytes() - rssBefore : 0;
+        // The table of object nodes that the first look-up builds.
+        benchmark::DoNotOptimize(view.FindObjectNode(graph.Wide()));
+        rssWithTable = ResidentBytes() - rssBefore;
+        heapWithTable = HeapInUseBytes() - heapBefore;
+    }
+    const double nodes = browser.NodeCount();
+    state.counters["nodes"] = nodes;
+    state.counters["rss_bytes_per_node"] = rss / nodes;
+    state.counters["heap_bytes_per_node"] = heap / nodes;
+    state.counters["peak_rss_bytes_per_node"] = peak / nodes;
+    state.counters["rss_bytes_per_node_with_table"] = rssWithTable / nodes;
+    state.counters["heap_bytes_per_node_with_table"] = heapWithTable / nodes;
+    view.Close();
+}
+BENCHMARK(TreeMemory)->Apply(Sizes)->Iterations(1);
+
+// ShowFor over the graph, as the menu command does, a hundred times on one
+// window; inside each modal loop a timer selects a form's node (the pane
+// fills) and closes the window.
+void OpenClose(benchmark::State& state)
+{
+    constexpr int Cycles = 100;
+    const TObjectGraph& graph = GraphOf(Size(state));
+    TBenchBrowser browser(graph);
+    TPropsView& view = browser.View();
+    double rssFirst = 0, rssLast = 0, heapFirst = 0, heapSecond = 0, heapLast = 0;
+    int shown = 0;
+    for (auto _ : state) {
+        for (int cycle = 1; cycle <= Cycles; ++cycle) {
+            QTimer::singleShot(0, [&] {
+                shown += view.Visible();
+                if (TTreeNode* node = view.FindObjectNode(graph.Forms()[std::size_t(cycle) % graph.Forms().size()]))
+                    node->SetSelected(true);
+                view.Close();
+            });
+            view.ShowFor(graph.Root());
+            if (cycle == 1) {
+                rssFirst = ResidentBytes();
+                heapFirst = HeapInUseBytes();
+            }
+            if (cycle == 2) heapSecond = HeapInUseBytes();
+        }
+        rssLast = ResidentBytes();
+        heapLast = HeapInUseBytes();
+    }
+    state.counters["shown"] = shown;
+    state.counters["rss_MB_after_1"] = rssFirst / 1e6;
+    state.counters["rss_MB_after_100"] = rssLast / 1e6;
+    state.counters["rss_growth_KB"] = (rssLast - rssFirst) / 1e3;
+    state.counters["heap_growth_KB"] = (heapLast - heapFirst) / 1e3;
+    // The second opening makes what stays from then on (the tree's list of
+    // free node slots, among others): the growth after it is the one to watch.
+    state.counters["heap_growth_after_2_KB"] = (heapLast - heapSecond) / 1e3;
+    state.SetItemsProcessed(state.iterations() * Cycles);
+}
+BENCHMARK(OpenClose)->Arg(10'000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+
+} // namespace

@@ -1,0 +1,39 @@
+#include "GraphFixture.h"
+
+#include "ClassBuilder.h"
+
+#include <cstdio>
+
+IMPLEMENT_CLASS(TBenchData, BenchGraph)
+{
+    p.Property("Target", &TBenchData::FTarget);
+    p.Property("Next", &TBenchData::Next);
+    p.Property("Note", &TBenchData::FNote);
+}
+
+IMPLEMENT_CLASS(TBenchLink, BenchGraph)
+{
+    p.Property("Target", &TBenchLink::FTarget);
+    p.Property("Control", &TBenchLink::FControl);
+    p.Property("Data", &TBenchLink::Data);
+    p.Property("Caption", &TBenchLink::FCaption);
+}
+
+IMPLEMENT_CLASS(TBenchGroup, BenchGraph) { p.Property("Current", &TBenchGroup::FCurrent); }
+
+IMPLEMENT_CLASS(TBenchModule, BenchGraph) { p.Property("Primary", &TBenchModule::FPrimary); }
+
+IMPLEMENT_CLASS(TBenchWide, BenchGraph)
+{
+    for (int i = 0; i < RefCount; ++i) {
+        char name[8];
+        std::snprintf(name, sizeof name, "Ref%02d", i);
+        p.Property(name, &TBenchWide::Ref, &TBenchWide::SetRef).Index(i);
+    }
+}
+
+IMPLEMENT_CLASS(TBenchRoot, BenchGraph)
+{
+    p.Property("MainForm", &TBenchRoot::FMainForm);
+    p.Property("Settings", &TBenchRoot::Settings);
+}

@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""The browser's figures and target ratios from one browser_bench run.
+
+    build/bin/browser_bench --benchmark_repetitions=5 --benchmark_out=build/browser_bench.json
+    python3 bench/ratios.py build/browser_bench.json
+
+Times are the medians of the repetitions (CPU time, which a loaded machine
+disturbs less than wall time; wall time beside it); single runs count as
+their own median.
+"""
+import json
+import sys
+
+
+def load(path):
+    with open(path) as f:
+        data = json.load(f)
+    runs = {}
+    for b in data["benchmarks"]:
+        name = b["run_name"]
+        if b.get("run_type") == "aggregate":
+            if b.get("aggregate_name") == "median":
+                runs[name] = b
+        else:
+            runs.setdefault(name, b)
+    return data["context"], runs
+
+
+def to_ms(b, key):
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
+    return b[key] * scale
+
+
+def find(runs, prefix):
+    for name, b in runs.items():
+        if name == prefix or name.startswith(prefix + "/"):
+            return b
+    raise KeyError(prefix)
+
+
+def main(path):
+    context, runs = load(path)
+    sizes = [1000, 10000, 100000]
+    cpu = lambda n: to_ms(find(runs, n), "cpu_time")
+    real = lambda n: to_ms(find(runs, n), "real_time")
+    print(f"machine: {context.get('num_cpus')} CPUs, {context.get('mhz_per_cpu')} MHz; run {context.get('date')}")
+    print()
+    print("| figure | 1,000 | 10,000 | 100,000 |")
+    print("|---|---|---|---|")
+    for label, name, fmt in [
+        ("BareWalk (ms, CPU)", "BareWalk", "{:.3g}"),
+        ("RebuildTree (ms, CPU)", "RebuildTree", "{:.3g}"),
+        ("RebuildTree (ms, wall)", "RebuildTree", None),
+        ("FillPropertyList (ms, CPU)", "FillPropertyList", "{:.3g}"),
+        ("FirstFillAfterRebuild (ms, CPU)", "FirstFillAfterRebuild", "{:.3g}"),
+        ("FindObjectNode (ns per look-up, CPU)", "FindObjectNode", "ns"),
+    ]:
+        cells = []
+        for n in sizes:
+            key = f"{name}/{n}"
+            if fmt is None:
+                cells.append("{:.3g}".format(real(key)))
+            elif fmt == "ns":
+                cells.append("{:.3g}".format(cpu(key) * 1e6 / 1000))
+            else:
+                cells.append(fmt.format(cpu(key)))
+        print(f"| {label} | " + " | ".join(cells) + " |")
+    nodes = [find(runs, f"RebuildTree/{n}")["nodes"] for n in sizes]
+    print("| tree nodes | " + " | ".join(f"{int(v):,}" for v in nodes) + " |")
+    mem = [find(runs, f"TreeMemory/{n}") for n in sizes]
+    for counter in ["rss_bytes_per_node", "heap_bytes_per_node", "peak_rss_bytes_per_node",
+                    "rss_bytes_per_node_with_table", "heap_bytes_per_node_with_table"]:
+        print(f"| {counter} | " + " | ".join("{:.0f}".format(m[counter]) for m in mem) + " |")
+    print()
+    print("| ratio | measured | target |")
+    print("|---|---|---|")
+    for n in sizes:
+        print(f"| RebuildTree / BareWalk at {n:,} | {cpu(f'RebuildTree/{n}') / cpu(f'BareWalk/{n}'):.2f} | <= 3 |")
+    print(f"| RebuildTree 100,000 / 10,000 | {cpu('RebuildTree/100000') / cpu('RebuildTree/10000'):.2f} | <= 11 |")
+    print(f"| FillPropertyList 100,000 / 1,000 | "
+          f"{cpu('FillPropertyList/100000') / cpu('FillPropertyList/1000'):.2f} | <= 1.5 |")
+    print(f"| FirstFillAfterRebuild 100,000 / 1,000 | "
+          f"{cpu('FirstFillAfterRebuild/100000') / cpu('FirstFillAfterRebuild/1000'):.2f} | (no target) |")
+    print(f"| resident bytes per tree node at 100,000 | {mem[2]['rss_bytes_per_node']:.0f} | <= 200 |")
+    oc = find(runs, "OpenClose")
+    print(f"| open/close x100 over 10,000: resident MB after 1 / after 100 | "
+          f"{oc['rss_MB_after_1']:.1f} / {oc['rss_MB_after_100']:.1f} "
+          f"(+{oc['rss_growth_KB']:.0f} KB; heap +{oc['heap_growth_KB']:.0f} KB, "
+          f"+{oc['heap_growth_after_2_KB']:.0f} KB after the 2nd) | no growth beyond noise |")
+    print()
+    print("| ValueText | ns (CPU) | text |")
+    print("|---|---|---|")
+    for name, b in runs.items():
+        if name.startswith("ValueText/"):
+            print(f"| {name.split('/')[1]} | {to_ms(b, 'cpu_time') * 1e6:.0f} | {b.get('label', '')} |")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1] if len(sys.argv) > 1 else "build/browser_bench.json")
