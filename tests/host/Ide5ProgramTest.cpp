@@ -129,7 +129,7 @@ TEST(Ide5Program, ThePackagesBuiltBesideItAreItsDefaultPackages)
 
 QStringList SplitNames(const std::string& names)
 {
-    QStringList list = QString::fromStdString(names).split(',');
+    QStringList list = QString::fromStdString(names).split(':');
     list.removeAll(QString());
     return list;
 }

@@ -10,6 +10,7 @@
 //   focus CONTROL           the focus to a control
 //   key KEYS                key presses to the focused control: "Ctrl+I Esc"
 //   type TEXT               the characters of TEXT typed into the focused control
+//                           (what a user types into a file name box, say)
 //   select TREE PATH        a tree node by texts joined with " > ", or #N
 //   select LIST CAPTION     a list row by caption, or #N
 //   dump COMPONENT          see ScriptDumps.h

@@ -8,7 +8,8 @@
 // only when every frame is waiting in a modal window that it opened.
 //
 // A failing command writes "error: LINE: REASON" and ends the session with
-// status 1; quit or the end of the script end it with status 0. Ending closes
+// status 1; quit, the end of the script or the application ending (its main
+// window closed) end it with status 0. Ending closes
 // the modal windows that are still open (each returns mrCancel), so that the
 // commands waiting in them return, and then leaves the runner's loop.
 #pragma once
