@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CommandTest.h"
+#include "FreeWatch.h"
 
 #include "PropViewMain.h"
 
@@ -17,25 +18,20 @@
 #include <string>
 #include <vector>
 
-// Notes when the component it watches is freed.
-class TFreeWatch : public TComponent {
+// The IDE's main window, shown and active: the browser opens from it and
+// hands the activation back to it when it closes, so that every showing of
+// the browser is an activation of its own.
+class TIdeWindow {
 public:
-    explicit TFreeWatch(TComponent* watched) : TComponent(nullptr), FWatched(watched) { watched->FreeNotification(this); }
-    ~TFreeWatch() override
+    TIdeWindow()
     {
-        if (FWatched) FWatched->RemoveFreeNotification(this);
+        FForm->SetCaption("IDE");
+        EXPECT_TRUE(ShowActive(*FForm));
     }
-    bool Freed() const { return FWatched == nullptr; }
-
-protected:
-    void Notification(TComponent* component, TOperation operation) override
-    {
-        TComponent::Notification(component, operation);
-        if (operation == opRemove && component == FWatched) FWatched = nullptr;
-    }
+    TForm& Form() { return *FForm; }
 
 private:
-    TComponent* FWatched;
+    std::unique_ptr<TForm> FForm = MakeForm(300, 200);
 };
 
 // Shows view for root (ShowFor, modally) and runs steps inside its loop once

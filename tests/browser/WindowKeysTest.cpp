@@ -87,6 +87,7 @@ class EscapeCloses : public testing::TestWithParam<TEscCase> {};
 TEST_P(EscapeCloses, TheWindowWhichReopensAsTheUserLeftItWithItsContentsRebuilt)
 {
     TPromptRecorder prompts;
+    TIdeWindow ide;
     TSmallGraph graph;
     auto view = std::make_unique<TPropsView>(nullptr);
     std::vector<std::pair<std::string, bool>> commands;
@@ -113,6 +114,7 @@ TEST_P(EscapeCloses, TheWindowWhichReopensAsTheUserLeftItWithItsContentsRebuilt)
     });
     EXPECT_TRUE(closedByEsc);
     EXPECT_TRUE(view->ListView1->Items()->Count() > 0) << "closing only hides the window";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(ide.Form().Widget())) << "back in the IDE's window";
 
     graph.Root.SetName("Renamed");
     Make<TFixtureThing>(&graph.Root, "Added");
@@ -133,6 +135,11 @@ TEST_P(EscapeCloses, TheWindowWhichReopensAsTheUserLeftItWithItsContentsRebuilt)
         EXPECT_EQ(ExpandedNodes(*view->TreeView1), std::vector<std::string>{"TFixtureThing* Renamed"});
         EXPECT_EQ(view->TreeView1->Selected(), nullptr);
         EXPECT_EQ(view->ListView1->Items()->Count(), 0);
+
+        EXPECT_TRUE(view->Active());
+        view->TreeView1->SetFocus();
+        PressKey(Qt::Key_Escape);
+        EXPECT_NE(view->ModalResult(), mrNone) << "Esc closes the reopened window too";
     });
     EXPECT_TRUE(prompts.Requests.empty());
 }
