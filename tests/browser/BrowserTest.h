@@ -40,20 +40,31 @@ private:
 inline void WhileShown(TPropsView& view, TComponent* root, const std::function<void()>& steps)
 {
     bool ran = false;
-    WhenModal([&] {
-        struct TCloser {
-            TPropsView& View;
-            ~TCloser()
-            {
-                if (View.Visible()) View.Close();
-            }
-        } closer{view};
-        ran = true;
-        EXPECT_TRUE(view.Visible()) << "ShowFor shows a hidden window";
-        EXPECT_TRUE(QTest::qWaitForWindowActive(view.Widget()));
-        steps();
+    // A timer of this scope: if ShowFor fails before the loop runs, the
+    // steps never run later, in someone else's loop.
+    QTimer start;
+    start.setSingleShot(true);
+    QObject::connect(&start, &QTimer::timeout, [&] {
+        Guarded([&] {
+            struct TCloser {
+                TPropsView& View;
+                ~TCloser()
+                {
+                    if (View.Visible() && View.ModalResult() == mrNone) View.Close();
+                }
+            } closer{view};
+            ran = true;
+            EXPECT_TRUE(view.Visible()) << "ShowFor shows a hidden window";
+            EXPECT_TRUE(QTest::qWaitForWindowActive(view.Widget()));
+            steps();
+        });
     });
-    view.ShowFor(root);
+    start.start(0);
+    try {
+        view.ShowFor(root);
+    } catch (const Exception& e) {
+        ADD_FAILURE() << "ShowFor raised: " << e.Message();
+    }
     EXPECT_TRUE(ran) << "the window was not shown modally";
     EXPECT_FALSE(view.Visible());
 }
