@@ -95,6 +95,35 @@ TEST_F(CommandSurfaces, UnderTheMouseAButtonShowsItsShortHintAsTooltipAndItsLong
     });
 }
 
+TEST_F(CommandSurfaces, AHighlightedMenuEntryShowsItsLongHintInTheStatusBar)
+{
+    const struct {
+        TMenuItem* Menu;
+        TMenuItem* Entry;
+        const char* Status;
+    } cases[] = {{View->ObjectsView1, View->Objects1, "View Objects"},
+                 {View->ObjectsView1, View->Controls1, "Controls"},  // the item's own hint
+                 {View->ObjectsView1, View->CloseMenuItem, "Close"},
+                 {View->Properties1, View->Integers1, "Show/hide integer properties"},
+                 {View->Properties1, View->Sets1, "Show/hide \"set\" properties"},
+                 {View->Actions1, View->Classhierarchy1, " View the class inharitance of the selected object"},
+                 {View->Help1, View->About1, "About QTV IDE Quillex Expert"}};
+    Show([&] {
+        ClickNode(View->TreeView1, View->RootNode);  // Class hierarchy has an object to show
+        RunLoop(30);
+        ASSERT_TRUE(View->ViewHierarhyAction->Enabled());
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.Status);
+            QMenu* menu = OpenBarMenu(View->MainMenu1, c.Menu);
+            ASSERT_NE(menu, nullptr);
+            HighlightEntry(menu, c.Entry);
+            EXPECT_EQ(View->StatusBar1->SimpleText(), c.Status);
+            CloseMenus();
+            EXPECT_EQ(View->StatusBar1->SimpleText(), "") << "nothing highlighted";
+        }
+    });
+}
+
 TEST_F(CommandSurfaces, GotoObjectAndGoBackAreEnabledOnlyWhenTheyCanAct)
 {
     Show([&] {

@@ -339,6 +339,8 @@ protected:
         ASSERT_GT(View->ListView1->Items()->Count(), 0);
     }
 
+    const TObject* Alpha() const { return Root.FindComponent("Alpha"); }
+
     std::vector<bool> Toggles() const
     {
         return {View->ViewClassesAction->Checked(), View->ViewComponentsAction->Checked(),
@@ -353,9 +355,12 @@ TEST_F(OwnershipTreeWindow, FlippingAToggleTwiceGivesTheSameTreeCollapsedAndUnse
         for (const TFlip& flip : {ControlsButton, NonamesItem}) {
             SCOPED_TRACE(flip.ByMenu ? "by the menu" : "by the button");
             SelectAlpha();
+            const int listed = View->PropList->Count;
             Flip(*View, flip);
             EXPECT_NE(TreeDump(*View->TreeView1), before);
             EXPECT_EQ(View->ListView1->Items()->Count(), 0) << "a rebuild empties the pane";
+            EXPECT_EQ(View->PropList->Instance, Alpha()) << "but leaves the property list";
+            EXPECT_EQ(View->PropList->Count, listed);
             Flip(*View, flip);
             EXPECT_EQ(TreeDump(*View->TreeView1), before);
             EXPECT_EQ(ExpandedNodes(*View->TreeView1), std::vector<std::string>{"TFixtureThing* Root"});

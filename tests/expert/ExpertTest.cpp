@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -187,6 +188,25 @@ TEST(Expert, ExecuteTwiceShowsOneWindowTwiceRebuiltWithItsCommandsKept)
         EXPECT_FALSE(view.ToolButton21->Down());
     });
     EXPECT_EQ(expert->View.get(), first);
+    EXPECT_TRUE(prompts.Requests.empty());
+}
+
+// A failure that is not the library's, while the tree is built over the
+// application, passes on to the IDE; the window stays with the expert and
+// the next command shows it.
+TEST(Expert, ExecutePassesOnAFailureOfAnotherKindAndKeepsItsWindow)
+{
+    TPromptRecorder prompts;
+    const TInterfacePtr<TCIDEQuillexExpert> expert(new TCIDEQuillexExpert);
+    auto strange = std::unique_ptr<TFixtureStrange>(Make<TFixtureStrange>(Application, "Strange"));
+    EXPECT_THROW(expert->Execute(), std::runtime_error);
+    ASSERT_NE(expert->View, nullptr);
+    TPropsView* window = expert->View.get();
+    EXPECT_FALSE(window->Visible());
+    EXPECT_TRUE(prompts.Requests.empty()) << "not shown as a message";
+
+    strange.reset();
+    ExecuteAndClose(*expert, [&](TPropsView& view) { EXPECT_EQ(&view, window); });
     EXPECT_TRUE(prompts.Requests.empty());
 }
 

@@ -12,7 +12,9 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -67,6 +69,8 @@ TEST(Package, RegistersOneWizardWhoseWindowGoesWithTheModule)
         EXPECT_FALSE(browser->Visible());
         watch = std::make_unique<TFreeWatch>(browser);
     }
+    for (const char* name : {"Initialize", "Finalize", "VclRegister_Idequillexexpert", "Form1", "Form2"})
+        EXPECT_NE(module->Symbol(name), nullptr) << name;
     auto* const* propsView = static_cast<TCustomForm* const*>(module->Symbol("PropsView"));
     ASSERT_NE(propsView, nullptr) << "the window variable is exported";
     EXPECT_EQ(*propsView, nullptr) << "and never assigned";
@@ -77,6 +81,34 @@ TEST(Package, RegistersOneWizardWhoseWindowGoesWithTheModule)
     EXPECT_TRUE(services->Wizards().empty());
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(prompts.Requests.empty());
+}
+
+TEST(Package, TheManifestDescribesADesignOnlyPackageThatRequiresVCL50)
+{
+    const TPackageManifest manifest = ReadPackageManifestFile(IDEQUILLEX5_BPL);
+    std::vector<std::uint8_t> description;
+    for (const char c : std::string_view("QTV BCB IDE Quillex Expert")) description.insert(description.end(), {std::uint8_t(c), 0});
+    description.insert(description.end(), {0, 0, 0, 0});
+    EXPECT_EQ(manifest.DescriptionData, description);
+    EXPECT_EQ(manifest.DescriptionData.size(), 56u);
+    EXPECT_EQ(manifest.Description, "QTV BCB IDE Quillex Expert");
+    EXPECT_EQ(manifest.Flags, 0x48000003u);
+    EXPECT_TRUE(manifest.IsPackageModule());
+    EXPECT_TRUE(manifest.IsDesignPackage());
+    EXPECT_EQ(manifest.Requires, std::vector<AnsiString>{"VCL50"});
+    EXPECT_EQ(manifest.Options, (std::vector<std::uint8_t>{0x30, 0, 0, 0}));
+
+    std::vector<std::string> units;
+    for (const TPackageUnit& unit : manifest.Contains) {
+        char flags[8];
+        std::snprintf(flags, sizeof flags, "%02X", unsigned(unit.Flags));
+        units.push_back(unit.Name + " " + flags + (unit.HashCode ? " hashed" : ""));
+    }
+    EXPECT_EQ(units, (std::vector<std::string>{
+                         "Sysinit 00", "Windows 0C", "Messages 0C", "Commctrl 0C", "Shellapi 0C", "Regstr 0C",
+                         "Wininet 0C", "Urlmon 0C", "Shlobj 0C", "Commdlg 0C", "Dlgs 0C", "Imm 0C", "Richedit 0C",
+                         "Winspool 0C", "Plist 00", "Viewtextform 00", "Classinharitanceform 00", "Propviewmain 00",
+                         "Idequillexexpert 00", "Idequillex5 00"}));
 }
 
 } // namespace
