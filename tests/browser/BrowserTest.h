@@ -18,9 +18,18 @@
 #include <string>
 #include <vector>
 
+// Waits until form is the application's active form. (The window system's
+// word is not enough: a hidden window can still pass for the focus window.)
+inline bool WaitActive(TCustomForm& form)
+{
+    return QTest::qWaitFor([&] { return form.Active() && QApplication::activeWindow() == form.Widget(); });
+}
+
 // The IDE's main window, shown and active: the browser opens from it and
 // hands the activation back to it when it closes, so that every showing of
-// the browser is an activation of its own.
+// the browser is an activation of its own. (Without another window, the
+// offscreen window system keeps a hidden window as its focus window and
+// never activates it again when it is shown once more.)
 class TIdeWindow {
 public:
     TIdeWindow()
@@ -55,7 +64,7 @@ inline void WhileShown(TPropsView& view, TComponent* root, const std::function<v
             } closer{view};
             ran = true;
             EXPECT_TRUE(view.Visible()) << "ShowFor shows a hidden window";
-            EXPECT_TRUE(QTest::qWaitForWindowActive(view.Widget()));
+            EXPECT_TRUE(WaitActive(view));
             steps();
         });
     });

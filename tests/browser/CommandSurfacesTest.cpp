@@ -216,7 +216,7 @@ TEST_F(CommandSurfaces, BackFromASecondaryWindowTheListIsRepaintedNotReloaded)
         });
         ClickEntry(help, View->About1);
         EXPECT_TRUE(aboutShown);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(View->Widget()));
+        EXPECT_TRUE(WaitActive(*View));
         EXPECT_TRUE(QTest::qWaitFor([&] { return paints.Count > 0; }, 2000)) << "the list was not repainted";
         EXPECT_EQ(Rows(*View->ListView1), before) << "the same rows, not reloaded";
         ASSERT_NE(View->ListView1->Selected(), nullptr);

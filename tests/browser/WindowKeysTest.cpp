@@ -114,7 +114,7 @@ TEST_P(EscapeCloses, TheWindowWhichReopensAsTheUserLeftItWithItsContentsRebuilt)
     });
     EXPECT_TRUE(closedByEsc);
     EXPECT_TRUE(view->ListView1->Items()->Count() > 0) << "closing only hides the window";
-    EXPECT_TRUE(QTest::qWaitForWindowActive(ide.Form().Widget())) << "back in the IDE's window";
+    EXPECT_TRUE(WaitActive(ide.Form())) << "back in the IDE's window";
 
     graph.Root.SetName("Renamed");
     Make<TFixtureThing>(&graph.Root, "Added");

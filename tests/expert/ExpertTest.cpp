@@ -34,7 +34,7 @@ void ExecuteAndClose(TCIDEQuillexExpert& expert, const std::function<void(TProps
         } closer{view};
         EXPECT_TRUE(view.Visible());
         EXPECT_TRUE(view.Modal());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(view.Widget()));
+        ASSERT_TRUE(WaitActive(view));
         steps(view);
         view.TreeView1->SetFocus();
         PressKey(Qt::Key_Escape);
@@ -177,7 +177,7 @@ TEST(Expert, ExecuteTwiceShowsOneWindowTwiceRebuiltWithItsCommandsKept)
     EXPECT_FALSE(first->Visible());
 
     const std::unique_ptr<TFixtureThing> added(Make<TFixtureThing>(Application, "AddedMeanwhile"));
-    EXPECT_TRUE(QTest::qWaitForWindowActive(ide.Form().Widget())) << "back in the IDE's window";
+    EXPECT_TRUE(WaitActive(ide.Form())) << "back in the IDE's window";
     ExecuteAndClose(*expert, [&](TPropsView& view) {
         EXPECT_EQ(&view, first) << "the same window";
         EXPECT_NE(NodeByText(*view.TreeView1, "TFixtureThing* AddedMeanwhile"), nullptr) << "the tree was rebuilt";
