@@ -124,6 +124,44 @@ TEST_F(CommandSurfaces, AHighlightedMenuEntryShowsItsLongHintInTheStatusBar)
     });
 }
 
+// Notes whether a widget was enabled when it was painted first.
+class TFirstPaint : public QObject {
+public:
+    explicit TFirstPaint(QWidget* widget) { widget->installEventFilter(this); }
+    int Paints = 0;
+    bool EnabledAtFirst = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && Paints++ == 0) EnabledAtFirst = static_cast<QWidget*>(watched)->isEnabled();
+        return false;
+    }
+};
+
+// The update handlers have run before the user sees the buttons: the first
+// picture of Goto Object and Go back is a disabled one.
+TEST_F(CommandSurfaces, GotoObjectAndGoBackAreDrawnDisabledFromTheFirstPicture)
+{
+    TFirstPaint gotoObject(View->ToolButton18->Widget());
+    TFirstPaint goBack(View->ToolButton19->Widget());
+    Show([&] { RunLoop(30); });
+    EXPECT_GT(goBack.Paints, 0);
+    EXPECT_FALSE(goBack.EnabledAtFirst);
+    EXPECT_GT(gotoObject.Paints, 0);
+    EXPECT_FALSE(gotoObject.EnabledAtFirst);
+}
+
+TEST_F(CommandSurfaces, TheCloseItemClosesTheWindow)
+{
+    bool closed = false;
+    Show([&] {
+        ChooseFromMenu(*View, View->CloseMenuItem);
+        closed = View->ModalResult() != mrNone;
+    });
+    EXPECT_TRUE(closed);
+}
+
 TEST_F(CommandSurfaces, GotoObjectAndGoBackAreEnabledOnlyWhenTheyCanAct)
 {
     Show([&] {

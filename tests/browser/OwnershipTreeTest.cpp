@@ -6,6 +6,7 @@
 #include "FixtureGraph.h"
 
 #include "ExtCtrls.h"
+#include "Forms.h"
 #include "StdCtrls.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,14 @@ void UnnamedOwner(TFixtureThing* root, TComponent*)
     Make<TFixtureThing>(unnamed, "Hidden");
     Make<TPanel>(unnamed, "Deep");
     Make<TFixtureThing>(root, "Seen");
+}
+
+// A form, which is a control, owns a thing and a panel.
+void FormOwner(TFixtureThing* root, TComponent*)
+{
+    auto* form = Make<TForm>(root, "Form1");
+    Make<TFixtureThing>(form, "Timer1");
+    Make<TPanel>(form, "Panel1");
 }
 
 struct TTreeCase {
@@ -262,6 +271,18 @@ const TTreeCase TreeCases[] = {
       "Controls" 20
         "TPanel* Deep" 20
     "TFixtureThing* Seen" 7
+)"},
+    {"FormWithWhatItOwns", FormOwner, {ObjectsButton},
+     R"("TFixtureThing* Root" 7
+  "Controls" 20
+    "TForm* Form1" 20
+      "Components" 16
+        "TFixtureThing* Timer1" 7
+      "Controls" 20
+        "TPanel* Panel1" 20
+)"},
+    {"FormGoneWithControlsOff", FormOwner, {ObjectsButton, ControlsItem},
+     R"("TFixtureThing* Root" 7
 )"},
 };
 
