@@ -5,6 +5,7 @@
 
 #include "CommandTest.h"
 #include "FreeWatch.h"
+#include "ScopedShot.h"
 
 #include "PropViewMain.h"
 
@@ -49,26 +50,19 @@ private:
 inline void WhileShown(TPropsView& view, TComponent* root, const std::function<void()>& steps)
 {
     bool ran = false;
-    // A timer of this scope: if ShowFor fails before the loop runs, the
-    // steps never run later, in someone else's loop.
-    QTimer start;
-    start.setSingleShot(true);
-    QObject::connect(&start, &QTimer::timeout, [&] {
-        Guarded([&] {
-            struct TCloser {
-                TPropsView& View;
-                ~TCloser()
-                {
-                    if (View.Visible() && View.ModalResult() == mrNone) View.Close();
-                }
-            } closer{view};
-            ran = true;
-            EXPECT_TRUE(view.Visible()) << "ShowFor shows a hidden window";
-            EXPECT_TRUE(WaitActive(view));
-            steps();
-        });
+    const TScopedShot shot([&] {
+        struct TCloser {
+            TPropsView& View;
+            ~TCloser()
+            {
+                if (View.Visible() && View.ModalResult() == mrNone) View.Close();
+            }
+        } closer{view};
+        ran = true;
+        EXPECT_TRUE(view.Visible()) << "ShowFor shows a hidden window";
+        EXPECT_TRUE(WaitActive(view));
+        steps();
     });
-    start.start(0);
     try {
         view.ShowFor(root);
     } catch (const Exception& e) {

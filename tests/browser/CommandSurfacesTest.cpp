@@ -244,7 +244,7 @@ TEST_F(CommandSurfaces, BackFromASecondaryWindowTheListIsRepaintedNotReloaded)
         QMenu* help = OpenBarMenu(View->MainMenu1, View->Help1);
         ASSERT_NE(help, nullptr);
         bool aboutShown = false;
-        WhenModal([&] {
+        const TScopedShot answer([&] {
             ASSERT_TRUE(QTest::qWaitFor([&] { return Application->ActiveForm() != View.get(); }, 2000));
             TCustomForm* about = Application->ActiveForm();
             ASSERT_NE(about, nullptr);

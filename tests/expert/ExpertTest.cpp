@@ -21,7 +21,7 @@ bool IsAForm(const TCustomForm* form) { return std::ranges::find(AllForms(), for
 void ExecuteAndClose(TCIDEQuillexExpert& expert, const std::function<void(TPropsView&)>& steps)
 {
     bool ran = false;
-    WhenModal([&] {
+    const TScopedShot shot([&] {
         ran = true;
         ASSERT_NE(expert.View, nullptr);
         TPropsView& view = *expert.View;

@@ -2,6 +2,7 @@
 // wizard, whose command opens the browser over the application, and
 // unloading it destroys the expert with its window.
 #include "FreeWatch.h"
+#include "ScopedShot.h"
 #include "VclTest.h"
 
 #include "PackageModule.h"
@@ -52,7 +53,7 @@ TEST(Package, RegistersOneWizardWhoseWindowGoesWithTheModule)
 
         // The user chooses the command; the window is answered from its loop.
         bool shown = false;
-        WhenModal([&] {
+        const TScopedShot answer([&] {
             TCustomForm* browser = FindBrowser();
             ASSERT_NE(browser, nullptr);
             shown = browser->Visible() && browser->Modal();
