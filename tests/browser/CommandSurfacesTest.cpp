@@ -232,6 +232,23 @@ std::vector<TRowSnapshot> Rows(const TListView& list)
     return rows;
 }
 
+// Stands between the window and its activation handler and counts the
+// list's paint events while the handler runs.
+struct TActivationSpy : TObject {
+    TPropsView* View = nullptr;
+    TPaintCounter* Paints = nullptr;
+    int Activations = 0;
+    int PaintsDuring = 0;
+
+    void Activate(TObject* sender)
+    {
+        ++Activations;
+        const int before = Paints->Count;
+        View->FormActivate(sender);
+        PaintsDuring += Paints->Count - before;
+    }
+};
+
 TEST_F(CommandSurfaces, BackFromASecondaryWindowTheListIsRepaintedNotReloaded)
 {
     Show([&] {
@@ -240,6 +257,10 @@ TEST_F(CommandSurfaces, BackFromASecondaryWindowTheListIsRepaintedNotReloaded)
         const std::vector<TRowSnapshot> before = Rows(*View->ListView1);
         ASSERT_FALSE(before.empty());
         TPaintCounter paints(static_cast<QAbstractScrollArea*>(View->ListView1->Widget())->viewport());
+        TActivationSpy spy;
+        spy.View = View.get();
+        spy.Paints = &paints;
+        View->OnActivate = MakeClosure<&TActivationSpy::Activate>(&spy);
 
         QMenu* help = OpenBarMenu(View->MainMenu1, View->Help1);
         ASSERT_NE(help, nullptr);
@@ -249,16 +270,17 @@ TEST_F(CommandSurfaces, BackFromASecondaryWindowTheListIsRepaintedNotReloaded)
             TCustomForm* about = Application->ActiveForm();
             ASSERT_NE(about, nullptr);
             aboutShown = about->ClassName() == "TAboutBox" && about->Modal();
-            paints.Count = 0;
             PressKey(Qt::Key_Escape);
         });
         ClickEntry(help, View->About1);
         EXPECT_TRUE(aboutShown);
         EXPECT_TRUE(WaitActive(*View));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return paints.Count > 0; }, 2000)) << "the list was not repainted";
+        EXPECT_EQ(spy.Activations, 1) << "the window was activated again";
+        EXPECT_GT(spy.PaintsDuring, 0) << "the activation repainted the list at once";
         EXPECT_EQ(Rows(*View->ListView1), before) << "the same rows, not reloaded";
         ASSERT_NE(View->ListView1->Selected(), nullptr);
         EXPECT_EQ(View->ListView1->Selected()->Caption(), "Partner");
+        View->OnActivate = MakeClosure<&TPropsView::FormActivate>(View.get());
     });
 }
 
