@@ -120,7 +120,10 @@ TEST_P(EscapeCloses, TheWindowWhichReopensAsTheUserLeftItWithItsContentsRebuilt)
     Make<TFixtureThing>(&graph.Root, "Added");
     WhileShown(*view, &graph.Root, [&] {
         EXPECT_EQ(view->BoundsRect(), Bounds(120, 90, 760, 540));
-        EXPECT_EQ(view->TreeView1->Width(), 283);
+        const int width = view->ClientWidth(), band = view->ClientHeight() - 24 - 19;
+        EXPECT_EQ(view->TreeView1->BoundsRect(), Bounds(0, 24, 283, band));
+        EXPECT_EQ(view->ListView1->BoundsRect(), Bounds(287, 24, width - 287, band)) << "the list fills the rest";
+        EXPECT_EQ(view->StatusBar1->BoundsRect(), Bounds(0, 24 + band, width, 19));
         EXPECT_EQ(view->ListView1->Columns()->Items(1)->Width(), 200);
         EXPECT_EQ(CommandStates(*view), commands);
         EXPECT_TRUE(view->SimpleProperties1->Checked()) << "the preset's mark stays";
