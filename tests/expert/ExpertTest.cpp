@@ -191,6 +191,33 @@ TEST(Expert, ExecuteTwiceShowsOneWindowTwiceRebuiltWithItsCommandsKept)
     EXPECT_TRUE(prompts.Requests.empty());
 }
 
+// The window cannot be made while its splitter's class is not registered:
+// the command shows the reader's message and keeps no window; the next
+// command makes one.
+TEST(Expert, ExecuteShowsAFailedConstructionAndTriesAgainNextTime)
+{
+    TPromptRecorder prompts;
+    const std::size_t forms = AllForms().size();
+    const TInterfacePtr<TCIDEQuillexExpert> expert(new TCIDEQuillexExpert);
+    {
+        struct TUnregistered {
+            TUnregistered() { UnRegisterClass(__classid<TSplitter>()); }
+            ~TUnregistered() { RegisterClass(__classid<TSplitter>()); }
+        } splitterUnknown;
+        expert->Execute();
+    }
+    ASSERT_EQ(prompts.Requests.size(), 1u);
+    EXPECT_EQ(prompts.Requests[0].Kind, TPromptKind::Message);
+    EXPECT_NE(prompts.Requests[0].Text.find("PropViewMain.dfm"), std::string::npos) << prompts.Requests[0].Text;
+    EXPECT_NE(prompts.Requests[0].Text.find("TSplitter"), std::string::npos) << prompts.Requests[0].Text;
+    EXPECT_EQ(expert->View, nullptr);
+    EXPECT_EQ(AllForms().size(), forms) << "nothing half-built is left";
+
+    ExecuteAndClose(*expert, [](TPropsView& view) { EXPECT_NE(view.Splitter1, nullptr); });
+    EXPECT_NE(expert->View, nullptr);
+    EXPECT_EQ(prompts.Requests.size(), 1u);
+}
+
 // A failure that is not the library's, while the tree is built over the
 // application, passes on to the IDE; the window stays with the expert and
 // the next command shows it.
