@@ -6,6 +6,7 @@
 #include "Guard.h"
 #include "Menus.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -539,14 +540,29 @@ void TControl::SetFocus()
     FWidget->setFocus(Qt::OtherFocusReason);
 }
 
+// Where the widget draws its contents as well as itself: an item view or a
+// text editor draws them in its viewport, which repainting the frame around
+// it leaves as it was.
+namespace {
+QWidget* ContentsWidget(QWidget* widget)
+{
+    auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+    return area ? area->viewport() : nullptr;
+}
+} // namespace
+
 void TControl::Repaint()
 {
-    if (FWidget) FWidget->repaint();
+    if (!FWidget) return;
+    FWidget->repaint();
+    if (QWidget* contents = ContentsWidget(FWidget)) contents->repaint();
 }
 
 void TControl::Invalidate()
 {
-    if (FWidget) FWidget->update();
+    if (!FWidget) return;
+    FWidget->update();
+    if (QWidget* contents = ContentsWidget(FWidget)) contents->update();
 }
 
 void TControl::BringToFront()

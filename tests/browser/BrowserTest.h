@@ -4,6 +4,8 @@
 #pragma once
 
 #include "CommandTest.h"
+#include "FreeWatch.h"
+#include "ScopedShot.h"
 
 #include "PropViewMain.h"
 
@@ -17,25 +19,29 @@
 #include <string>
 #include <vector>
 
-// Notes when the component it watches is freed.
-class TFreeWatch : public TComponent {
-public:
-    explicit TFreeWatch(TComponent* watched) : TComponent(nullptr), FWatched(watched) { watched->FreeNotification(this); }
-    ~TFreeWatch() override
-    {
-        if (FWatched) FWatched->RemoveFreeNotification(this);
-    }
-    bool Freed() const { return FWatched == nullptr; }
+// Waits until form is the application's active form. (The window system's
+// word is not enough: a hidden window can still pass for the focus window.)
+inline bool WaitActive(TCustomForm& form)
+{
+    return QTest::qWaitFor([&] { return form.Active() && QApplication::activeWindow() == form.Widget(); });
+}
 
-protected:
-    void Notification(TComponent* component, TOperation operation) override
+// The IDE's main window, shown and active: the browser opens from it and
+// hands the activation back to it when it closes, so that every showing of
+// the browser is an activation of its own. (Without another window, the
+// offscreen window system keeps a hidden window as its focus window and
+// never activates it again when it is shown once more.)
+class TIdeWindow {
+public:
+    TIdeWindow()
     {
-        TComponent::Notification(component, operation);
-        if (operation == opRemove && component == FWatched) FWatched = nullptr;
+        FForm->SetCaption("IDE");
+        EXPECT_TRUE(ShowActive(*FForm));
     }
+    TForm& Form() { return *FForm; }
 
 private:
-    TComponent* FWatched;
+    std::unique_ptr<TForm> FForm = MakeForm(300, 200);
 };
 
 // Shows view for root (ShowFor, modally) and runs steps inside its loop once
@@ -44,20 +50,24 @@ private:
 inline void WhileShown(TPropsView& view, TComponent* root, const std::function<void()>& steps)
 {
     bool ran = false;
-    WhenModal([&] {
+    const TScopedShot shot([&] {
         struct TCloser {
             TPropsView& View;
             ~TCloser()
             {
-                if (View.Visible()) View.Close();
+                if (View.Visible() && View.ModalResult() == mrNone) View.Close();
             }
         } closer{view};
         ran = true;
         EXPECT_TRUE(view.Visible()) << "ShowFor shows a hidden window";
-        EXPECT_TRUE(QTest::qWaitForWindowActive(view.Widget()));
+        EXPECT_TRUE(WaitActive(view));
         steps();
     });
-    view.ShowFor(root);
+    try {
+        view.ShowFor(root);
+    } catch (const Exception& e) {
+        ADD_FAILURE() << "ShowFor raised: " << e.Message();
+    }
     EXPECT_TRUE(ran) << "the window was not shown modally";
     EXPECT_FALSE(view.Visible());
 }

@@ -95,6 +95,73 @@ TEST_F(CommandSurfaces, UnderTheMouseAButtonShowsItsShortHintAsTooltipAndItsLong
     });
 }
 
+TEST_F(CommandSurfaces, AHighlightedMenuEntryShowsItsLongHintInTheStatusBar)
+{
+    const struct {
+        TMenuItem* Menu;
+        TMenuItem* Entry;
+        const char* Status;
+    } cases[] = {{View->ObjectsView1, View->Objects1, "View Objects"},
+                 {View->ObjectsView1, View->Controls1, "Controls"},  // the item's own hint
+                 {View->ObjectsView1, View->CloseMenuItem, "Close"},
+                 {View->Properties1, View->Integers1, "Show/hide integer properties"},
+                 {View->Properties1, View->Sets1, "Show/hide \"set\" properties"},
+                 {View->Actions1, View->Classhierarchy1, " View the class inharitance of the selected object"},
+                 {View->Help1, View->About1, "About QTV IDE Quillex Expert"}};
+    Show([&] {
+        ClickNode(View->TreeView1, View->RootNode);  // Class hierarchy has an object to show
+        RunLoop(30);
+        ASSERT_TRUE(View->ViewHierarhyAction->Enabled());
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.Status);
+            QMenu* menu = OpenBarMenu(View->MainMenu1, c.Menu);
+            ASSERT_NE(menu, nullptr);
+            HighlightEntry(menu, c.Entry);
+            EXPECT_EQ(View->StatusBar1->SimpleText(), c.Status);
+            CloseMenus();
+            EXPECT_EQ(View->StatusBar1->SimpleText(), "") << "nothing highlighted";
+        }
+    });
+}
+
+// Notes whether a widget was enabled when it was painted first.
+class TFirstPaint : public QObject {
+public:
+    explicit TFirstPaint(QWidget* widget) { widget->installEventFilter(this); }
+    int Paints = 0;
+    bool EnabledAtFirst = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && Paints++ == 0) EnabledAtFirst = static_cast<QWidget*>(watched)->isEnabled();
+        return false;
+    }
+};
+
+// The update handlers have run before the user sees the buttons: the first
+// picture of Goto Object and Go back is a disabled one.
+TEST_F(CommandSurfaces, GotoObjectAndGoBackAreDrawnDisabledFromTheFirstPicture)
+{
+    TFirstPaint gotoObject(View->ToolButton18->Widget());
+    TFirstPaint goBack(View->ToolButton19->Widget());
+    Show([&] { RunLoop(30); });
+    EXPECT_GT(goBack.Paints, 0);
+    EXPECT_FALSE(goBack.EnabledAtFirst);
+    EXPECT_GT(gotoObject.Paints, 0);
+    EXPECT_FALSE(gotoObject.EnabledAtFirst);
+}
+
+TEST_F(CommandSurfaces, TheCloseItemClosesTheWindow)
+{
+    bool closed = false;
+    Show([&] {
+        ChooseFromMenu(*View, View->CloseMenuItem);
+        closed = View->ModalResult() != mrNone;
+    });
+    EXPECT_TRUE(closed);
+}
+
 TEST_F(CommandSurfaces, GotoObjectAndGoBackAreEnabledOnlyWhenTheyCanAct)
 {
     Show([&] {
@@ -165,6 +232,23 @@ std::vector<TRowSnapshot> Rows(const TListView& list)
     return rows;
 }
 
+// Stands between the window and its activation handler and counts the
+// list's paint events while the handler runs.
+struct TActivationSpy : TObject {
+    TPropsView* View = nullptr;
+    TPaintCounter* Paints = nullptr;
+    int Activations = 0;
+    int PaintsDuring = 0;
+
+    void Activate(TObject* sender)
+    {
+        ++Activations;
+        const int before = Paints->Count;
+        View->FormActivate(sender);
+        PaintsDuring += Paints->Count - before;
+    }
+};
+
 TEST_F(CommandSurfaces, BackFromASecondaryWindowTheListIsRepaintedNotReloaded)
 {
     Show([&] {
@@ -173,25 +257,30 @@ TEST_F(CommandSurfaces, BackFromASecondaryWindowTheListIsRepaintedNotReloaded)
         const std::vector<TRowSnapshot> before = Rows(*View->ListView1);
         ASSERT_FALSE(before.empty());
         TPaintCounter paints(static_cast<QAbstractScrollArea*>(View->ListView1->Widget())->viewport());
+        TActivationSpy spy;
+        spy.View = View.get();
+        spy.Paints = &paints;
+        View->OnActivate = MakeClosure<&TActivationSpy::Activate>(&spy);
 
         QMenu* help = OpenBarMenu(View->MainMenu1, View->Help1);
         ASSERT_NE(help, nullptr);
         bool aboutShown = false;
-        WhenModal([&] {
+        const TScopedShot answer([&] {
             ASSERT_TRUE(QTest::qWaitFor([&] { return Application->ActiveForm() != View.get(); }, 2000));
             TCustomForm* about = Application->ActiveForm();
             ASSERT_NE(about, nullptr);
             aboutShown = about->ClassName() == "TAboutBox" && about->Modal();
-            paints.Count = 0;
             PressKey(Qt::Key_Escape);
         });
         ClickEntry(help, View->About1);
         EXPECT_TRUE(aboutShown);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(View->Widget()));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return paints.Count > 0; }, 2000)) << "the list was not repainted";
+        EXPECT_TRUE(WaitActive(*View));
+        EXPECT_EQ(spy.Activations, 1) << "the window was activated again";
+        EXPECT_GT(spy.PaintsDuring, 0) << "the activation repainted the list at once";
         EXPECT_EQ(Rows(*View->ListView1), before) << "the same rows, not reloaded";
         ASSERT_NE(View->ListView1->Selected(), nullptr);
         EXPECT_EQ(View->ListView1->Selected()->Caption(), "Partner");
+        View->OnActivate = MakeClosure<&TPropsView::FormActivate>(View.get());
     });
 }
 

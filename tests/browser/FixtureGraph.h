@@ -22,6 +22,15 @@ public:
     TComponent* GetHeld() const;
 };
 
+// A component whose published class-typed property Held fails with a C++
+// exception that is not the library's.
+class TFixtureStrange : public TComponent {
+    DECLARE_CLASS(TFixtureStrange, TComponent)
+public:
+    using TComponent::TComponent;
+    TComponent* GetHeld() const;
+};
+
 // The message TFixtureBroken's Held raises.
 inline constexpr const char* BrokenHeldMessage = "Held cannot be read now";
 

@@ -6,6 +6,7 @@
 #include "FixtureGraph.h"
 
 #include "ExtCtrls.h"
+#include "Forms.h"
 #include "StdCtrls.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,14 @@ void UnnamedOwner(TFixtureThing* root, TComponent*)
     Make<TFixtureThing>(unnamed, "Hidden");
     Make<TPanel>(unnamed, "Deep");
     Make<TFixtureThing>(root, "Seen");
+}
+
+// A form, which is a control, owns a thing and a panel.
+void FormOwner(TFixtureThing* root, TComponent*)
+{
+    auto* form = Make<TForm>(root, "Form1");
+    Make<TFixtureThing>(form, "Timer1");
+    Make<TPanel>(form, "Panel1");
 }
 
 struct TTreeCase {
@@ -263,6 +272,18 @@ const TTreeCase TreeCases[] = {
         "TPanel* Deep" 20
     "TFixtureThing* Seen" 7
 )"},
+    {"FormWithWhatItOwns", FormOwner, {ObjectsButton},
+     R"("TFixtureThing* Root" 7
+  "Controls" 20
+    "TForm* Form1" 20
+      "Components" 16
+        "TFixtureThing* Timer1" 7
+      "Controls" 20
+        "TPanel* Panel1" 20
+)"},
+    {"FormGoneWithControlsOff", FormOwner, {ObjectsButton, ControlsItem},
+     R"("TFixtureThing* Root" 7
+)"},
 };
 
 // The dump with every text in quotes, so that trailing blanks show.
@@ -339,6 +360,8 @@ protected:
         ASSERT_GT(View->ListView1->Items()->Count(), 0);
     }
 
+    const TObject* Alpha() const { return Root.FindComponent("Alpha"); }
+
     std::vector<bool> Toggles() const
     {
         return {View->ViewClassesAction->Checked(), View->ViewComponentsAction->Checked(),
@@ -353,9 +376,12 @@ TEST_F(OwnershipTreeWindow, FlippingAToggleTwiceGivesTheSameTreeCollapsedAndUnse
         for (const TFlip& flip : {ControlsButton, NonamesItem}) {
             SCOPED_TRACE(flip.ByMenu ? "by the menu" : "by the button");
             SelectAlpha();
+            const int listed = View->PropList->Count;
             Flip(*View, flip);
             EXPECT_NE(TreeDump(*View->TreeView1), before);
             EXPECT_EQ(View->ListView1->Items()->Count(), 0) << "a rebuild empties the pane";
+            EXPECT_EQ(View->PropList->Instance, Alpha()) << "but leaves the property list";
+            EXPECT_EQ(View->PropList->Count, listed);
             Flip(*View, flip);
             EXPECT_EQ(TreeDump(*View->TreeView1), before);
             EXPECT_EQ(ExpandedNodes(*View->TreeView1), std::vector<std::string>{"TFixtureThing* Root"});

@@ -87,6 +87,7 @@ class EscapeCloses : public testing::TestWithParam<TEscCase> {};
 TEST_P(EscapeCloses, TheWindowWhichReopensAsTheUserLeftItWithItsContentsRebuilt)
 {
     TPromptRecorder prompts;
+    TIdeWindow ide;
     TSmallGraph graph;
     auto view = std::make_unique<TPropsView>(nullptr);
     std::vector<std::pair<std::string, bool>> commands;
@@ -113,12 +114,16 @@ TEST_P(EscapeCloses, TheWindowWhichReopensAsTheUserLeftItWithItsContentsRebuilt)
     });
     EXPECT_TRUE(closedByEsc);
     EXPECT_TRUE(view->ListView1->Items()->Count() > 0) << "closing only hides the window";
+    EXPECT_TRUE(WaitActive(ide.Form())) << "back in the IDE's window";
 
     graph.Root.SetName("Renamed");
     Make<TFixtureThing>(&graph.Root, "Added");
     WhileShown(*view, &graph.Root, [&] {
         EXPECT_EQ(view->BoundsRect(), Bounds(120, 90, 760, 540));
-        EXPECT_EQ(view->TreeView1->Width(), 283);
+        const int width = view->ClientWidth(), band = view->ClientHeight() - 24 - 19;
+        EXPECT_EQ(view->TreeView1->BoundsRect(), Bounds(0, 24, 283, band));
+        EXPECT_EQ(view->ListView1->BoundsRect(), Bounds(287, 24, width - 287, band)) << "the list fills the rest";
+        EXPECT_EQ(view->StatusBar1->BoundsRect(), Bounds(0, 24 + band, width, 19));
         EXPECT_EQ(view->ListView1->Columns()->Items(1)->Width(), 200);
         EXPECT_EQ(CommandStates(*view), commands);
         EXPECT_TRUE(view->SimpleProperties1->Checked()) << "the preset's mark stays";
@@ -133,6 +138,11 @@ TEST_P(EscapeCloses, TheWindowWhichReopensAsTheUserLeftItWithItsContentsRebuilt)
         EXPECT_EQ(ExpandedNodes(*view->TreeView1), std::vector<std::string>{"TFixtureThing* Renamed"});
         EXPECT_EQ(view->TreeView1->Selected(), nullptr);
         EXPECT_EQ(view->ListView1->Items()->Count(), 0);
+
+        EXPECT_TRUE(view->Active());
+        view->TreeView1->SetFocus();
+        PressKey(Qt::Key_Escape);
+        EXPECT_NE(view->ModalResult(), mrNone) << "Esc closes the reopened window too";
     });
     EXPECT_TRUE(prompts.Requests.empty());
 }

@@ -74,8 +74,10 @@ TEST(WindowLayout, TheCaptionQuotesTheRootsLine)
         {"", "\"TFixtureThing* \" : Published Properies"},
         {"Root", "\"TFixtureThing* Root\" : Published Properies"},
     };
+    TIdeWindow ide;
     const auto view = std::make_unique<TPropsView>(nullptr);
     for (const auto& c : cases) {
+        ASSERT_TRUE(WaitActive(ide.Form()));
         TFixtureThing root(nullptr);
         root.SetName(c.Name);
         WhileShown(*view, &root, [&] {
