@@ -259,9 +259,10 @@ TEST_F(Inspection, ViewPropInfoShowsTheReportUnderTheObjectsRunTimeClassName)
             auto* window = dynamic_cast<TForm2*>(&form);
             if (!window) return form.Close();
             seen.Caption = window->GetText();
-            for (int i = 0; i < window->Memo1->Lines()->Count(); ++i) seen.Lines.push_back(window->Memo1->Lines()->Strings(i));
+            const TStrings& lines = *window->Memo1->Lines();
+            for (int i = 0; i < lines.Count(); ++i) seen.Lines.push_back(lines.Strings(i));
             seen.OwnedByBrowser = window->Owner() == View.get() && OwnedOf<TForm2>(*View).size() == 1;
-            if (c.Node.empty() && std::string(c.Row) == "Name") window->SaveImage(BROWSER_TEST_OUTPUT_DIR "/PropInfo.png");
+            if (&c == &cases[0]) window->SaveImage(BROWSER_TEST_OUTPUT_DIR "/PropInfo.png");
             PressKey(form, Qt::Key_Escape);
         });
         Choose(View->ViewPropInfo2);
@@ -287,33 +288,34 @@ TEST_F(Inspection, ThePropInfoWindowClosesWithEscAndWithEnterOnItsButton)
         bool MemoHadTheFocus = false;
         bool OpenAfterEnterInTheMemo = false;
     } keys;
-    // Esc from the memo.
-    TModalAnswer esc([&](TCustomForm& form) {
-        auto* window = dynamic_cast<TForm2*>(&form);
-        keys.MemoHadTheFocus = window && window->Memo1->Focused();
-        PressKey(form, Qt::Key_Escape);
-    });
-    Choose(View->ViewPropInfo1);
-    EXPECT_EQ(esc.Count(), 1);
-    EXPECT_TRUE(keys.MemoHadTheFocus) << "the memo is first in the tab order";
-    EXPECT_EQ(FormsOf<TForm2>(), 0);
-
-    // Enter: the memo wants its returns (as the class library's memo does
-    // unless told otherwise), so Enter closes the window once the focus is
-    // on its button.
-    TModalAnswer enter([&](TCustomForm& form) {
-        auto* window = dynamic_cast<TForm2*>(&form);
-        if (!window) return form.Close();
-        PressKey(form, Qt::Key_Return);
-        keys.OpenAfterEnterInTheMemo = window->Modal();
-        window->Button1->SetFocus();
-        PressKey(form, Qt::Key_Return);
-    });
-    Click(Row("Note"));
-    Choose(View->ViewPropInfo1);
-    EXPECT_EQ(enter.Count(), 1);
-    EXPECT_TRUE(keys.OpenAfterEnterInTheMemo);
-    EXPECT_EQ(FormsOf<TForm2>(), 0);
+    {  // Esc from the memo.
+        TModalAnswer esc([&](TCustomForm& form) {
+            auto* window = dynamic_cast<TForm2*>(&form);
+            keys.MemoHadTheFocus = window && window->Memo1->Focused();
+            PressKey(form, Qt::Key_Escape);
+        });
+        Choose(View->ViewPropInfo1);
+        EXPECT_EQ(esc.Count(), 1);
+        EXPECT_TRUE(keys.MemoHadTheFocus) << "the memo is first in the tab order";
+        EXPECT_EQ(FormsOf<TForm2>(), 0);
+    }
+    {  // Enter: the memo wants its returns (as the class library's memo does
+       // unless told otherwise), so Enter closes the window once the focus is
+       // on its button.
+        TModalAnswer enter([&](TCustomForm& form) {
+            auto* window = dynamic_cast<TForm2*>(&form);
+            if (!window) return form.Close();
+            PressKey(form, Qt::Key_Return);
+            keys.OpenAfterEnterInTheMemo = window->Modal();
+            window->Button1->SetFocus();
+            PressKey(form, Qt::Key_Return);
+        });
+        Click(Row("Note"));
+        Choose(View->ViewPropInfo1);
+        EXPECT_EQ(enter.Count(), 1);
+        EXPECT_TRUE(keys.OpenAfterEnterInTheMemo);
+        EXPECT_EQ(FormsOf<TForm2>(), 0);
+    }
 }
 
 TEST_F(Inspection, TheHierarchyWindowClosesWithEsc)
@@ -339,38 +341,41 @@ TEST_F(Inspection, AboutOpensAMailOnlyFromTheAddressAndClosesWithEnterOrEsc)
         std::size_t AfterLabel2 = 99;
         std::string Address;
     } seen;
-    TModalAnswer answer([&](TCustomForm& form) {
-        auto* box = dynamic_cast<TAboutBox*>(&form);
-        if (!box) return form.Close();
-        seen.OwnedByBrowser = box->Owner() == View.get() && OwnedOf<TAboutBox>(*View).size() == 1;
-        box->SaveImage(BROWSER_TEST_OUTPUT_DIR "/About.png");
-        QTest::mouseDClick(box->Label2->Widget(), Qt::LeftButton);
-        seen.AfterLabel2 = Prompts.Requests.size();
-        seen.Address = box->Label3->GetText();
-        QTest::mouseDClick(box->Label3->Widget(), Qt::LeftButton);
-        QTest::mouseDClick(box->Copyright->Widget(), Qt::LeftButton);
-        PressKey(form, Qt::Key_Return);
-    });
-    Choose(View->About1);
-    EXPECT_EQ(answer.Count(), 1);
-    EXPECT_TRUE(seen.OwnedByBrowser);
-    EXPECT_EQ(seen.AfterLabel2, 0u) << "\"mailto:\" has no handler";
-    ASSERT_EQ(Prompts.Requests.size(), 2u);
-    for (const TPromptRequest& mail : Prompts.Requests) {
-        EXPECT_EQ(mail.Kind, TPromptKind::Shell);
-        EXPECT_EQ(mail.Text, "mailto:" + seen.Address);
-        EXPECT_EQ(mail.Operation, "");
-        EXPECT_EQ(mail.Parameters, "");
-        EXPECT_EQ(mail.Directory, "");
-        EXPECT_EQ(mail.ShowCmd, 1);
+    {
+        TModalAnswer answer([&](TCustomForm& form) {
+            auto* box = dynamic_cast<TAboutBox*>(&form);
+            if (!box) return form.Close();
+            seen.OwnedByBrowser = box->Owner() == View.get() && OwnedOf<TAboutBox>(*View).size() == 1;
+            box->SaveImage(BROWSER_TEST_OUTPUT_DIR "/About.png");
+            QTest::mouseDClick(box->Label2->Widget(), Qt::LeftButton);
+            seen.AfterLabel2 = Prompts.Requests.size();
+            seen.Address = box->Label3->GetText();
+            QTest::mouseDClick(box->Label3->Widget(), Qt::LeftButton);
+            QTest::mouseDClick(box->Copyright->Widget(), Qt::LeftButton);
+            PressKey(form, Qt::Key_Return);
+        });
+        Choose(View->About1);
+        EXPECT_EQ(answer.Count(), 1);
+        EXPECT_TRUE(seen.OwnedByBrowser);
+        EXPECT_EQ(seen.AfterLabel2, 0u) << "\"mailto:\" has no handler";
+        ASSERT_EQ(Prompts.Requests.size(), 2u);
+        for (const TPromptRequest& mail : Prompts.Requests) {
+            EXPECT_EQ(mail.Kind, TPromptKind::Shell);
+            EXPECT_EQ(mail.Text, "mailto:" + seen.Address);
+            EXPECT_EQ(mail.Operation, "");
+            EXPECT_EQ(mail.Parameters, "");
+            EXPECT_EQ(mail.Directory, "");
+            EXPECT_EQ(mail.ShowCmd, 1);
+        }
+        EXPECT_NE(seen.Address.find('@'), std::string::npos);
+        EXPECT_EQ(FormsOf<TAboutBox>(), 0) << "freed when it closes";
     }
-    EXPECT_NE(seen.Address.find('@'), std::string::npos);
-    EXPECT_EQ(FormsOf<TAboutBox>(), 0) << "freed when it closes";
-
-    TModalAnswer esc([&](TCustomForm& form) { PressKey(form, Qt::Key_Escape); });
-    Choose(View->About1);
-    EXPECT_EQ(esc.Count(), 1);
-    EXPECT_EQ(FormsOf<TAboutBox>(), 0);
+    {
+        TModalAnswer esc([&](TCustomForm& form) { PressKey(form, Qt::Key_Escape); });
+        Choose(View->About1);
+        EXPECT_EQ(esc.Count(), 1);
+        EXPECT_EQ(FormsOf<TAboutBox>(), 0);
+    }
     EXPECT_TRUE(View->Visible()) << "Esc in the box is the box's, not the browser's Close";
 }
 
@@ -384,6 +389,13 @@ TEST_F(Inspection, ComingBackFromAboutRepaintsTheListWithoutReloadingIt)
     View->ListView1->OnDeletion = MakeClosure<&TDeletions::Deleted>(&deletions);
     TPaintCounter paints;
     ListWidget().viewport()->installEventFilter(&paints);
+    struct TRestore {
+        std::function<void()> Undo;
+        ~TRestore() { Undo(); }
+    } restore{[&] {
+        ListWidget().viewport()->removeEventFilter(&paints);
+        View->ListView1->OnDeletion = {};
+    }};
 
     TModalAnswer answer([&](TCustomForm& form) {
         paints.Paints = 0;
@@ -398,8 +410,6 @@ TEST_F(Inspection, ComingBackFromAboutRepaintsTheListWithoutReloadingIt)
     ASSERT_EQ(View->ListView1->Items()->Count(), int(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(View->ListView1->Items()->Item(int(i)), rows[i]);
     EXPECT_EQ(View->ListView1->Selected(), Row("Note"));
-    ListWidget().viewport()->removeEventFilter(&paints);
-    View->ListView1->OnDeletion = {};
 }
 
 }  // namespace
