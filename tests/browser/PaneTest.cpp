@@ -144,6 +144,7 @@ TEST_F(PaneKinds, SelectAllListsEveryPublishedPropertyEachWithThePictureOfItsKin
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"Name", "PClass", "PLString", "PMethod", "PShort", "PVariant",
                                                      "PWString"}))
         << "at start: strings, classes, methods and variants";
+    EXPECT_TRUE(MarkedPresets().empty()) << "no preset is marked at start";
 
     Choose(View->SelectAll1);
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"Name", "PArray", "PChar", "PClass", "PDynArray", "PEnum", "PFloat",
