@@ -81,14 +81,6 @@ int TScriptResult::CountStarting(std::string_view prefix) const
     return int(std::count_if(Lines.begin(), Lines.end(), [prefix](const std::string& l) { return l.starts_with(prefix); }));
 }
 
-std::vector<std::string> TScriptResult::Block(std::string_view first) const
-{
-    auto begin = std::find(Lines.begin(), Lines.end(), first);
-    if (begin == Lines.end()) return {};
-    auto end = std::find_if(begin + 1, Lines.end(), [](const std::string& l) { return !l.starts_with("  "); });
-    return {begin, end};
-}
-
 std::ostream& operator<<(std::ostream& os, const TScriptResult& result)
 {
     os << "status " << result.Status << ", output:\n";

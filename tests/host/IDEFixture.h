@@ -19,9 +19,6 @@ struct TScriptResult {
     bool Has(std::string_view line) const;
     // How many lines begin with prefix.
     int CountStarting(std::string_view prefix) const;
-    // The lines from the one equal to first up to (not including) the next
-    // line that does not begin with two blanks: one dump of a tree or menu.
-    std::vector<std::string> Block(std::string_view first) const;
 };
 
 std::ostream& operator<<(std::ostream& os, const TScriptResult& result);
