@@ -318,7 +318,8 @@ private:
     // The platform's state pushed into the view.
     void PushSelection();
     void PushExpanded(const TTreeNode* node);
-    void PushAllExpanded();
+    // viewReset: the view has just forgotten every expansion (a model reset).
+    void PushAllExpanded(bool viewReset = false);
     void ScrollTo(const TTreeNode* node);
     // From TTreeNodes.
     void UpdateBegun();
