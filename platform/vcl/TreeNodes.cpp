@@ -202,16 +202,16 @@ void TTreeNodes::CheckOwn(const TTreeNode* node) const
     if (node && node->FOwner != this) throw EInvalidOperation("The node belongs to another tree view");
 }
 
-TTreeNode* TTreeNodes::AddObject(TTreeNode* sibling, const AnsiString& text, TObject* data)
+TTreeNode* TTreeNodes::AddObject(TTreeNode* sibling, AnsiString text, TObject* data)
 {
     CheckOwn(sibling);
-    return InsertNode(sibling ? sibling->FParent : FRoot.get(), text, data);
+    return InsertNode(sibling ? sibling->FParent : FRoot.get(), std::move(text), data);
 }
 
-TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, const AnsiString& text, TObject* data)
+TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, AnsiString text, TObject* data)
 {
     CheckOwn(parent);
-    return InsertNode(parent ? parent : FRoot.get(), text, data);
+    return InsertNode(parent ? parent : FRoot.get(), std::move(text), data);
 }
 
 bool TTreeNodes::SortedByText() const
@@ -231,9 +231,9 @@ int TTreeNodes::SortedPosition(const TTreeNode* parent, const AnsiString& text) 
     return int(at - c.begin());
 }
 
-TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, const AnsiString& text, TObject* data)
+TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, AnsiString text, TObject* data)
 {
-    auto owned = std::make_unique<TTreeNode>(TTreeNodeKey(), this, parent, text, data);
+    auto owned = std::make_unique<TTreeNode>(TTreeNodeKey(), this, parent, std::move(text), data);
     TTreeNode* node = owned.get();
     node->FId = RegisterNode(node);
     auto& c = parent->FChildren;
@@ -247,7 +247,7 @@ TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, const AnsiString& text, TOb
         }
         FResetPending = true;
     } else {
-        const int row = SortedByText() ? SortedPosition(parent, text) : int(c.size());
+        const int row = SortedByText() ? SortedPosition(parent, node->Text()) : int(c.size());
         FOwner->FModel->BeginInsert(parent, row);
         c.insert(c.begin() + row, std::move(owned));
         ChildrenRenumbered(parent, row);
