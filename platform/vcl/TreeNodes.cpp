@@ -21,6 +21,24 @@ bool TextBefore(const std::unique_ptr<TTreeNode>& a, const std::unique_ptr<TTree
     return CompareText(a->Text(), b->Text()) < 0;
 }
 
+// Puts children in text order, equal texts keeping theirs. Most levels hold
+// a handful of nodes: those are sorted in place, without the buffer that
+// stable_sort allocates.
+void SortByText(std::vector<std::unique_ptr<TTreeNode>>& children)
+{
+    constexpr std::size_t SmallLevel = 16;
+    if (children.size() > SmallLevel) {
+        std::stable_sort(children.begin(), children.end(), TextBefore);
+        return;
+    }
+    for (auto i = children.begin() + (children.empty() ? 0 : 1); i < children.end(); ++i) {
+        std::unique_ptr<TTreeNode> node = std::move(*i);
+        auto j = i;
+        for (; j != children.begin() && TextBefore(node, *(j - 1)); --j) *j = std::move(*(j - 1));
+        *j = std::move(node);
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -184,16 +202,16 @@ void TTreeNodes::CheckOwn(const TTreeNode* node) const
     if (node && node->FOwner != this) throw EInvalidOperation("The node belongs to another tree view");
 }
 
-TTreeNode* TTreeNodes::AddObject(TTreeNode* sibling, const AnsiString& text, TObject* data)
+TTreeNode* TTreeNodes::AddObject(TTreeNode* sibling, AnsiString text, TObject* data)
 {
     CheckOwn(sibling);
-    return InsertNode(sibling ? sibling->FParent : FRoot.get(), text, data);
+    return InsertNode(sibling ? sibling->FParent : FRoot.get(), std::move(text), data);
 }
 
-TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, const AnsiString& text, TObject* data)
+TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, AnsiString text, TObject* data)
 {
     CheckOwn(parent);
-    return InsertNode(parent ? parent : FRoot.get(), text, data);
+    return InsertNode(parent ? parent : FRoot.get(), std::move(text), data);
 }
 
 bool TTreeNodes::SortedByText() const
@@ -213,9 +231,9 @@ int TTreeNodes::SortedPosition(const TTreeNode* parent, const AnsiString& text) 
     return int(at - c.begin());
 }
 
-TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, const AnsiString& text, TObject* data)
+TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, AnsiString text, TObject* data)
 {
-    auto owned = std::make_unique<TTreeNode>(TTreeNodeKey(), this, parent, text, data);
+    auto owned = std::make_unique<TTreeNode>(TTreeNodeKey(), this, parent, std::move(text), data);
     TTreeNode* node = owned.get();
     node->FId = RegisterNode(node);
     auto& c = parent->FChildren;
@@ -229,7 +247,7 @@ TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, const AnsiString& text, TOb
         }
         FResetPending = true;
     } else {
-        const int row = SortedByText() ? SortedPosition(parent, text) : int(c.size());
+        const int row = SortedByText() ? SortedPosition(parent, node->Text()) : int(c.size());
         FOwner->FModel->BeginInsert(parent, row);
         c.insert(c.begin() + row, std::move(owned));
         ChildrenRenumbered(parent, row);
@@ -294,11 +312,20 @@ void TTreeNodes::SortChildren(TTreeNode* parent, bool recurse)
 {
     FlushSort();
     Reorder([&] {
-        const std::vector<TTreeNode*> parents = recurse ? Subtree(parent) : std::vector<TTreeNode*>{parent};
-        for (TTreeNode* p : parents) {
-            if (p->Count() < 2) continue;
-            std::stable_sort(p->FChildren.begin(), p->FChildren.end(), TextBefore);
-            ChildrenRenumbered(p, 0);
+        // Only nodes with children are visited; a level already in order
+        // costs one pass over it.
+        std::vector<TTreeNode*> parents{parent};
+        while (!parents.empty()) {
+            TTreeNode* p = parents.back();
+            parents.pop_back();
+            auto& c = p->FChildren;
+            if (c.size() > 1 && !std::is_sorted(c.begin(), c.end(), TextBefore)) {
+                SortByText(c);
+                ChildrenRenumbered(p, 0);
+            }
+            if (!recurse) continue;
+            for (const auto& child : c)
+                if (child->HasChildren()) parents.push_back(child.get());
         }
     });
 }
@@ -309,7 +336,7 @@ void TTreeNodes::FlushSort() const
 {
     if (FUnsorted.empty()) return;
     for (TTreeNode* p : FUnsorted) {
-        std::stable_sort(p->FChildren.begin(), p->FChildren.end(), TextBefore);
+        SortByText(p->FChildren);
         ChildrenRenumbered(p, 0);
         p->FSortPending = false;
     }

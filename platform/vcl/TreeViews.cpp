@@ -129,13 +129,20 @@ void TCustomTreeView::SetSelected(TTreeNode* node)
     Change(node);
 }
 
-void TCustomTreeView::AlphaSort(bool recurse) { FItems->SortChildren(FItems->FRoot.get(), recurse); }
+void TCustomTreeView::AlphaSort(bool recurse)
+{
+    // A tree kept in text order is in order once its pending sorts are done.
+    if (FItems->SortedByText())
+        FItems->FlushSort();
+    else
+        FItems->SortChildren(FItems->FRoot.get(), recurse);
+}
 
 void TCustomTreeView::SetSortType(TSortType type)
 {
     if (type == FSortType) return;
     FSortType = type;
-    if (FItems->SortedByText()) AlphaSort(true);
+    if (FItems->SortedByText()) FItems->SortChildren(FItems->FRoot.get(), true);
 }
 
 void TCustomTreeView::SetReadOnly(bool value)
@@ -241,7 +248,7 @@ void TCustomTreeView::PushExpanded(const TTreeNode* node)
     View()->setExpanded(FModel->IndexOf(node), node->Expanded());
 }
 
-void TCustomTreeView::PushAllExpanded()
+void TCustomTreeView::PushAllExpanded(bool viewReset)
 {
     if (!View()) return;
     if (FItems->Updating()) {
@@ -251,9 +258,22 @@ void TCustomTreeView::PushAllExpanded()
     TPushing pushing(FPushing);
     TTreeWidget* view = View();
     view->ScheduleLayout();
-    FItems->EnsureOrder();
-    for (const TTreeNode* node : FItems->FOrder) {
-        if (!node->HasChildren()) continue;
+    // Every node with children, parents before children; the tree's index
+    // order is not needed for that, so it is left to its first reader.
+    FItems->FlushSort();
+    std::vector<const TTreeNode*> parents;
+    for (const auto& top : FItems->FRoot->FChildren)
+        if (top->HasChildren()) parents.push_back(top.get());
+    while (!parents.empty()) {
+        const TTreeNode* node = parents.back();
+        parents.pop_back();
+        for (const auto& child : node->FChildren)
+            if (child->HasChildren()) parents.push_back(child.get());
+        if (viewReset) {
+            // After a reset nothing is expanded in the view: only expanded nodes need telling.
+            if (node->Expanded()) view->setExpanded(FModel->IndexOf(node), true);
+            continue;
+        }
         const QModelIndex index = FModel->IndexOf(node);
         if (view->isExpanded(index) != node->Expanded()) view->setExpanded(index, node->Expanded());
     }
@@ -287,7 +307,7 @@ void TCustomTreeView::UpdateEnded(bool reset, bool repaint)
         FModel->BeginReset();
         FModel->EndReset();
     }
-    if (reset || expansion) PushAllExpanded();
+    if (reset || expansion) PushAllExpanded(reset);
     if (reset || selection) PushSelection();
     if (scroll)
         if (const TTreeNode* node = FItems->NodeFromId(*scroll)) ScrollTo(node);

@@ -167,10 +167,10 @@ public:
 
     // A node at the end of sibling's level; with no sibling, a top-level node.
     TTreeNode* Add(TTreeNode* sibling, const AnsiString& text) { return AddObject(sibling, text, nullptr); }
-    TTreeNode* AddObject(TTreeNode* sibling, const AnsiString& text, TObject* data);
+    TTreeNode* AddObject(TTreeNode* sibling, AnsiString text, TObject* data);
     // The last child of parent; with no parent, a top-level node.
     TTreeNode* AddChild(TTreeNode* parent, const AnsiString& text) { return AddChildObject(parent, text, nullptr); }
-    TTreeNode* AddChildObject(TTreeNode* parent, const AnsiString& text, TObject* data);
+    TTreeNode* AddChildObject(TTreeNode* parent, AnsiString text, TObject* data);
     // Under SortType stText a new node takes its place in text order (lazily
     // inside an update: the siblings are sorted once, when the order is next
     // needed or when the update ends).
@@ -206,7 +206,7 @@ private:
     friend class TTreeModel;
     friend class TCustomTreeView;
 
-    TTreeNode* InsertNode(TTreeNode* parent, const AnsiString& text, TObject* data);
+    TTreeNode* InsertNode(TTreeNode* parent, AnsiString text, TObject* data);
     void CheckOwn(const TTreeNode* node) const;
     int SortedPosition(const TTreeNode* parent, const AnsiString& text) const;
     void ChildrenRenumbered(const TTreeNode* parent, int from) const;
@@ -319,7 +319,8 @@ private:
     // The platform's state pushed into the view.
     void PushSelection();
     void PushExpanded(const TTreeNode* node);
-    void PushAllExpanded();
+    // viewReset: the view has just forgotten every expansion (a model reset).
+    void PushAllExpanded(bool viewReset = false);
     void ScrollTo(const TTreeNode* node);
     // From TTreeNodes.
     void UpdateBegun();
