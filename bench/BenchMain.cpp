@@ -11,9 +11,11 @@
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    Application->Initialize();
+    // Flags first: the library leaves through exit() on a malformed one,
+    // which must not happen while the application runs.
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Application->Initialize();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     ReleaseGraphs();

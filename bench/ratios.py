@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""The browser's figures and target ratios from one browser_bench run.
+"""The browser's figures and target ratios from one browser_bench run, and
+the open/close cycle over the IDE from one ide_bench run (scripts/bench runs
+both and this):
 
     build/bin/browser_bench --benchmark_repetitions=5 --benchmark_out=build/browser_bench.json
-    python3 bench/ratios.py build/browser_bench.json
+    build/bin/ide_bench --benchmark_out=build/ide_bench.json
+    python3 bench/ratios.py build/browser_bench.json [build/ide_bench.json]
 
 Times are the medians of the repetitions (CPU time, which a loaded machine
 disturbs less than wall time; wall time beside it); single runs count as
@@ -38,7 +41,7 @@ def find(runs, prefix):
     raise KeyError(prefix)
 
 
-def main(path):
+def main(path, ide_path=None):
     context, runs = load(path)
     sizes = [1000, 10000, 100000]
     cpu = lambda n: to_ms(find(runs, n), "cpu_time")
@@ -87,6 +90,14 @@ def main(path):
           f"{oc['rss_MB_after_1']:.1f} / {oc['rss_MB_after_100']:.1f} "
           f"(+{oc['rss_growth_KB']:.0f} KB; heap +{oc['heap_growth_KB']:.0f} KB, "
           f"+{oc['heap_growth_after_2_KB']:.0f} KB after the 2nd) | no growth beyond noise |")
+    if ide_path:
+        _, ide_runs = load(ide_path)
+        for cycles in (100, 400):
+            ide = find(ide_runs, f"OpenCloseOverTheIDE/{cycles}")
+            print(f"| open/close x{cycles} over the IDE: resident MB after 1 / after {cycles} | "
+                  f"{ide['rss_MB_after_1']:.1f} / {ide['rss_MB_after_last']:.1f} "
+                  f"(+{ide['rss_growth_KB']:.0f} KB; heap +{ide['heap_growth_after_2_KB']:.0f} KB after the 2nd) "
+                  f"| no growth beyond noise |")
     print()
     print("| ValueText | ns (CPU) | text |")
     print("|---|---|---|")
@@ -96,4 +107,5 @@ def main(path):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1] if len(sys.argv) > 1 else "build/browser_bench.json")
+    main(sys.argv[1] if len(sys.argv) > 1 else "build/browser_bench.json",
+         sys.argv[2] if len(sys.argv) > 2 else None)

@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QHash>
 
 #include <cmath>
 
@@ -124,12 +125,23 @@ QString ResolvedFamily(const char* generic, QFont::StyleHint hint)
     return QFontInfo(font).family();
 }
 
-QString FamilyFor(const QString& name)
+QString LookUpFamily(const QString& name)
 {
     if (QFontDatabase::hasFamily(name)) return name;
     static const QString sans = ResolvedFamily("sans-serif", QFont::SansSerif);
     static const QString mono = ResolvedFamily("monospace", QFont::Monospace);
     return IsFixedPitchName(name) ? mono : sans;
+}
+
+// Every painted item asks for its font, and asking the font database goes to
+// fontconfig each time: the answer for each name is kept (fonts are used from
+// the GUI thread only).
+QString FamilyFor(const QString& name)
+{
+    static QHash<QString, QString> families;
+    auto known = families.constFind(name);
+    if (known == families.constEnd()) known = families.insert(name, LookUpFamily(name));
+    return *known;
 }
 
 } // namespace
