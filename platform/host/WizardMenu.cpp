@@ -123,9 +123,8 @@ void TWizardMenu::ItemClick(TObject* Sender)
     const TInterfacePtr<IOTAMenuWizard> wizard = WizardOf(item);
     if (!wizard) return;
     Guarded([&] {
-        if (!wizard->GetState().Contains(wsEnabled)) return;
         try {
-            wizard->Execute();
+            if (wizard->GetState().Contains(wsEnabled)) wizard->Execute();
         } catch (const Exception&) {
             throw;  // its Message is the wizard's own account, shown as it is
         } catch (...) {
