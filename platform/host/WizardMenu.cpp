@@ -2,6 +2,7 @@
 
 #include "ClassBuilder.h"
 #include "ClassRegistry.h"
+#include "FailureText.h"
 #include "Forms.h"
 #include "Guard.h"
 
@@ -118,9 +119,18 @@ TInterfacePtr<IOTAMenuWizard> TWizardMenu::WizardOf(const TMenuItem* item) const
 
 void TWizardMenu::ItemClick(TObject* Sender)
 {
-    const TInterfacePtr<IOTAMenuWizard> wizard = WizardOf(dynamic_cast<TMenuItem*>(Sender));
+    const auto* item = dynamic_cast<TMenuItem*>(Sender);
+    const TInterfacePtr<IOTAMenuWizard> wizard = WizardOf(item);
     if (!wizard) return;
     Guarded([&] {
-        if (wizard->GetState().Contains(wsEnabled)) wizard->Execute();
+        try {
+            if (wizard->GetState().Contains(wsEnabled)) wizard->Execute();
+        } catch (const Exception&) {
+            throw;  // its Message is the wizard's own account, shown as it is
+        } catch (...) {
+            // The application's handler knows nothing of what else a wizard
+            // throws; say which command failed and what it threw.
+            throw Exception("The command '" + item->Caption() + "' failed: " + FailureText(std::current_exception()));
+        }
     }, this);
 }

@@ -11,7 +11,9 @@
 // menu wizard, in registration order, captioned with GetMenuText and
 // enabled and checked by GetState (asked again whenever the application is
 // idle). Choosing an item calls the wizard's Execute inside the
-// application's guard. The items hold no reference to their wizards: a
+// application's guard: an Exception it raises is shown with its Message,
+// anything else it throws as "The command '<caption>' failed: <what it
+// threw>"; one message either way, and the command stays. The items hold no reference to their wizards: a
 // wizard is looked up by its ID string when its item is chosen, so that
 // unloading a package leaves nothing of it behind. The anchor is shown only
 // while there are commands below it.

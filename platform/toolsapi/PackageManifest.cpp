@@ -102,7 +102,10 @@ TPackageManifest ParseManifestSection(std::span<const std::uint8_t> section, std
     const auto signature = r.Bytes(PackageFormat::Signature.size(), "its signature");
     if (!std::equal(signature.begin(), signature.end(), PackageFormat::Signature.begin()))
         r.Fail("has a wrong signature");
-    if (r.U32("its version") != PackageFormat::Version) r.Fail("has an unknown version");
+    const std::uint32_t version = r.U32("its version");
+    if (version != PackageFormat::Version)
+        r.Fail("has an unknown version " + IntToStr(version) + " (the IDE reads version " +
+               IntToStr(PackageFormat::Version) + ")");
     const std::uint32_t count = r.U32("its resource count");
     if (count > PackageFormat::MaxResources) r.Fail("claims too many resources");
 

@@ -1,5 +1,6 @@
 #include "PackageModule.h"
 
+#include "FailureText.h"
 #include "SysUtils.h"
 
 #include <dlfcn.h>
@@ -14,19 +15,6 @@
 namespace {
 
 using TEntry = void (*)();
-
-AnsiString Describe(std::exception_ptr failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const Exception& e) {
-        return e.Message();
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "an exception of an unknown type";
-    }
-}
 
 [[noreturn]] void Refuse(const std::string& fileName, std::string_view reason)
 {
@@ -103,7 +91,7 @@ TPackageModule::TPackageModule(const std::string& fileName, TPackageEnvironment 
     try {
         initialize();
     } catch (...) {
-        Refuse(FFileName, "its initialization failed: " + Describe(std::current_exception()));
+        Refuse(FFileName, "its initialization failed: " + FailureText(std::current_exception()));
     }
     try {
         RegisterUnits();
@@ -123,7 +111,7 @@ void TPackageModule::RegisterUnits()
             routine();
         } catch (...) {
             Report("Package '" + FFileName + "': the registration of unit '" + unit.Name +
-                   "' failed: " + Describe(std::current_exception()));
+                   "' failed: " + FailureText(std::current_exception()));
         }
     }
     FWizards = recording.Take();
@@ -140,14 +128,14 @@ void TPackageModule::Unload()
             wizard.Services->RemoveWizard(wizard.Index);
         } catch (...) {
             Report("Package '" + FFileName + "': removing its wizard " + IntToStr(wizard.Index) +
-                   " failed: " + Describe(std::current_exception()));
+                   " failed: " + FailureText(std::current_exception()));
         }
     }
     if (const auto finalize = reinterpret_cast<TEntry>(Symbol("Finalize"))) {
         try {
             finalize();
         } catch (...) {
-            Report("Package '" + FFileName + "': its finalization failed: " + Describe(std::current_exception()));
+            Report("Package '" + FFileName + "': its finalization failed: " + FailureText(std::current_exception()));
         }
     }
 }

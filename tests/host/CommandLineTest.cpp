@@ -28,6 +28,7 @@ TEST(CommandLine, NothingGivenMeansAnInteractiveSessionWithTheDefaultPackages)
 }
 
 struct TBadCommandLine {
+    const char* Name;
     std::vector<std::string> Args;
     std::string Message;
 };
@@ -45,12 +46,13 @@ TEST_P(CommandLineRefusal, NamesWhatIsWrong)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLineRefusal,
-                         ::testing::Values(TBadCommandLine{{"--packages", "x"}, "Unknown option --packages"},
-                                           TBadCommandLine{{"--package"}, "Option --package needs a value"},
-                                           TBadCommandLine{{"--script="}, "Option --script needs a value"},
-                                           TBadCommandLine{{"--script", "a", "--script", "b"},
+                         ::testing::Values(TBadCommandLine{"UnknownOption", {"--packages", "x"}, "Unknown option --packages"},
+                                           TBadCommandLine{"PackageWithoutValue", {"--package"}, "Option --package needs a value"},
+                                           TBadCommandLine{"ScriptWithEmptyValue", {"--script="}, "Option --script needs a value"},
+                                           TBadCommandLine{"ScriptTwice", {"--script", "a", "--script", "b"},
                                                            "Option --script is given twice"},
-                                           TBadCommandLine{{"--help=yes"}, "Option --help takes no value"},
-                                           TBadCommandLine{{"stray.bpl"}, "Unexpected argument stray.bpl"}));
+                                           TBadCommandLine{"HelpWithValue", {"--help=yes"}, "Option --help takes no value"},
+                                           TBadCommandLine{"StrayArgument", {"stray.bpl"}, "Unexpected argument stray.bpl"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

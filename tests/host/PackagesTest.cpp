@@ -70,47 +70,128 @@ TEST_F(Packages, AMenuWizardIsOfferedInTheHelpMenuAndGoesWithItsPackage)
     EXPECT_EQ(Run("menu Help/Test Command\n").Status, 1);
 }
 
+// The name of a table's case, for its test's name.
+template <class T> std::string CaseName(const ::testing::TestParamInfo<T>& info) { return info.param.Name; }
+
 struct TRefusal {
+    const char* Name;
     const char* File;
     std::string Message;
 };
 
 class RefusedPackage : public IDETest, public ::testing::WithParamInterface<TRefusal> {};
 
+// Nothing of the module stays in the process or among the wizards, and the
+// next command of the IDE works.
 TEST_P(RefusedPackage, GivesOneMessageAndTheIDEGoesOn)
 {
     const auto prompts = Prompts([] { EXPECT_FALSE(IDE().Packages().Load(GetParam().File)); });
     EXPECT_EQ(prompts, (std::vector<std::string>{"message: " + GetParam().Message}));
     EXPECT_FALSE(IDE().Packages().Find(GetParam().File)->Module);
+    EXPECT_FALSE(ModuleOpen(GetParam().File));
     const TScriptResult after = Run("dump-wizards\nmenu Help/About...\ndump @\nkey Esc\n");
     EXPECT_EQ(after.Status, 0) << after;
+    EXPECT_EQ(after.CountStarting("id="), 0) << after;
     EXPECT_TRUE(after.Has("caption: About IDE5")) << after;
 }
+
+#define CORRUPT(file) "The manifest of package '" file "' is corrupt: "
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, RefusedPackage,
     ::testing::Values(
-        TRefusal{HOSTNOTAMODULE_BPL, "'" HOSTNOTAMODULE_BPL "' is not a package module: not an ELF file"},
-        TRefusal{HOSTPLAIN_BPL, "'" HOSTPLAIN_BPL "' is not a package module: it carries no manifest"},
-        TRefusal{HOSTRUNTIMEONLY_BPL, "Cannot load package '" HOSTRUNTIMEONLY_BPL "': it is not a design package"},
-        TRefusal{HOSTUNKNOWNREQUIREMENT_BPL, "Cannot load package '" HOSTUNKNOWNREQUIREMENT_BPL
-                                             "': it requires package 'NoSuchPackage99', which the IDE does not have"},
-        TRefusal{"/no/such/folder/Missing.bpl",
-                 "Cannot open package '/no/such/folder/Missing.bpl': No such file or directory"}));
+        TRefusal{"NotAModule", HOSTNOTAMODULE_BPL, "'" HOSTNOTAMODULE_BPL "' is not a package module: not an ELF file"},
+        TRefusal{"NoManifest", HOSTPLAIN_BPL, "'" HOSTPLAIN_BPL "' is not a package module: it carries no manifest"},
+        TRefusal{"ManifestCutShort", HOSTCORRUPTTRUNCATED_BPL,
+                 CORRUPT(HOSTCORRUPTTRUNCATED_BPL) "manifest section ends inside resource PACKAGEINFO"},
+        TRefusal{"ManifestOfAnotherVersion", HOSTCORRUPTVERSION_BPL,
+                 CORRUPT(HOSTCORRUPTVERSION_BPL) "manifest section has an unknown version 2 (the IDE reads version 1)"},
+        TRefusal{"ManifestCountingMoreResources", HOSTCORRUPTRESOURCECOUNT_BPL,
+                 CORRUPT(HOSTCORRUPTRESOURCECOUNT_BPL) "manifest section ends inside a resource name"},
+        TRefusal{"ManifestCountingMorePackages", HOSTCORRUPTPACKAGECOUNT_BPL,
+                 CORRUPT(HOSTCORRUPTPACKAGECOUNT_BPL) "PACKAGEINFO claims more required packages than it holds"},
+        TRefusal{"RunTimePackage", HOSTRUNTIMEONLY_BPL,
+                 "Cannot load package '" HOSTRUNTIMEONLY_BPL "': it is not a design package"},
+        TRefusal{"UnknownRequirement", HOSTUNKNOWNREQUIREMENT_BPL,
+                 "Cannot load package '" HOSTUNKNOWNREQUIREMENT_BPL
+                 "': it requires package 'NoSuchPackage99', which the IDE does not have"},
+        TRefusal{"NoInitialize", HOSTNOINITIALIZE_BPL,
+                 "Cannot load package '" HOSTNOINITIALIZE_BPL "': it exports no Initialize routine"},
+        TRefusal{"MissingFile", "/no/such/folder/Missing.bpl",
+                 "Cannot open package '/no/such/folder/Missing.bpl': No such file or directory"}),
+    CaseName<TRefusal>);
 
-TEST_F(Packages, AFailingRegistrationIsShownAndThePackageStaysWithItsOtherWizards)
+#undef CORRUPT
+
+struct TFailingRegistration {
+    const char* Name;
+    const char* File;
+    const char* Reason;  // what the failure says
+};
+
+class FailingRegistration : public IDETest, public ::testing::WithParamInterface<TFailingRegistration> {};
+
+TEST_P(FailingRegistration, IsShownOnceAndThePackageStaysWithItsOtherWizards)
 {
-    const TLoadedPackage guard(HOSTFAILINGREGISTER_BPL);
-    const auto prompts = Prompts([] { EXPECT_TRUE(IDE().Packages().Load(HOSTFAILINGREGISTER_BPL)); });
-    EXPECT_EQ(prompts, (std::vector<std::string>{"message: Package '" HOSTFAILINGREGISTER_BPL
-                                                 "': the registration of unit 'Brokenunit' failed: Deliberate "
-                                                 "registration failure"}));
+    const std::string file = GetParam().File;
+    const TLoadedPackage guard(file);
+    const auto prompts = Prompts([&] { EXPECT_TRUE(IDE().Packages().Load(file)); });
+    EXPECT_EQ(prompts, (std::vector<std::string>{"message: Package '" + file +
+                                                 "': the registration of unit 'Brokenunit' failed: " +
+                                                 GetParam().Reason}));
     const TScriptResult r = Run("dump-wizards\nmenu Help/Registered After Failure\n");
     EXPECT_EQ(r.Lines, (std::vector<std::string>{
                            "id=\"Test.AfterFailure\" name=\"Test.AfterFailure wizard\" menu=\"Registered After "
                            "Failure\" state=0x01",
                            "message: Registered After Failure: Execute 1"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Throws, FailingRegistration,
+    ::testing::Values(
+        TFailingRegistration{"Exception", HOSTFAILINGREGISTER_BPL, "Deliberate registration failure"},
+        TFailingRegistration{"StdException", HOSTREGISTERTHROWSSTDEXCEPTION_BPL,
+                             "Deliberate registration failure of the standard library's kind"},
+        TFailingRegistration{"OtherType", HOSTREGISTERTHROWSOTHERTYPE_BPL, "an exception of an unknown type"}),
+    CaseName<TFailingRegistration>);
+
+struct TFailingCommand {
+    const char* Name;
+    const char* Command;  // the menu text
+    const char* Message;  // the one message its failure gives
+};
+
+class FailingWizardCommand : public IDETest, public ::testing::WithParamInterface<TFailingCommand> {};
+
+// Each wizard of the package fails the first time it is chosen, and works
+// from then on.
+TEST_P(FailingWizardCommand, GivesOneMessageAndWorksTheNextTime)
+{
+    const TLoadedPackage guard(HOSTFAILINGWIZARDS_BPL);
+    ASSERT_TRUE(Prompts([] { EXPECT_TRUE(IDE().Packages().Load(HOSTFAILINGWIZARDS_BPL)); }).empty());
+    const std::string choose = std::string("menu Help/") + GetParam().Command + "\n";
+
+    const TScriptResult failed = Run(choose);
+    EXPECT_EQ(failed.Status, 0) << failed;
+    EXPECT_EQ(failed.Lines, (std::vector<std::string>{std::string("message: ") + GetParam().Message}));
+
+    const TScriptResult again = Run(choose + "dump-wizards\nmenu Help/About...\ndump @\nkey Esc\n");
+    EXPECT_EQ(again.Status, 0) << again;
+    EXPECT_TRUE(again.Has(std::string("message: ") + GetParam().Command + ": Execute 2")) << again;
+    EXPECT_EQ(again.CountStarting("message: "), 1) << again;
+    EXPECT_EQ(again.CountStarting("id=\"Test.Fails"), 3) << again;
+    EXPECT_TRUE(again.Has("caption: About IDE5")) << again;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Throws, FailingWizardCommand,
+    ::testing::Values(TFailingCommand{"Exception", "Fails With Exception", "Deliberate failure of the command"},
+                      TFailingCommand{"StdException", "Fails With Std Exception",
+                                      "The command 'Fails With Std Exception' failed: Deliberate failure of the "
+                                      "standard library's kind"},
+                      TFailingCommand{"OtherType", "Fails With Other Type",
+                                      "The command 'Fails With Other Type' failed: an exception of an unknown type"}),
+    CaseName<TFailingCommand>);
 
 TEST_F(Packages, ARequiredPackageMustBeLoadedFirstAndStaysWhileItIsRequired)
 {

@@ -59,6 +59,7 @@ TEST_F(ScriptCommands, QuitEndsTheSessionAndTheRestIsNotRun)
 }
 
 struct TFailingCommand {
+    const char* Name;
     std::string Script;
     std::string Error;
 };
@@ -75,25 +76,26 @@ TEST_P(FailingCommand, WritesItsLineAndReason)
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailingCommand,
     ::testing::Values(
-        TFailingCommand{"frobnicate now", "unknown command 'frobnicate'"},
-        TFailingCommand{"menu Help/Nothing", "no menu item 'Nothing' in Help"},
-        TFailingCommand{"menu Run/Program Pause", "menu item 'Run/Program Pause' is disabled"},
-        TFailingCommand{"menu View/Toolbars", "menu item 'View/Toolbars' opens a submenu"},
-        TFailingCommand{"popup AppBuilder.StatusBar1 Anything", "AppBuilder.StatusBar1 has no context menu"},
-        TFailingCommand{"popup AppBuilder.ToolbarsPanel Nothing", "no menu item 'Nothing'"},
-        TFailingCommand{"click AppBuilder.DebugPauseButton", "AppBuilder.DebugPauseButton is disabled"},
-        TFailingCommand{"click Form2.Label1", "Form2.Label1 is not visible"},
-        TFailingCommand{"click AppBuilder.ImageList1", "AppBuilder.ImageList1 cannot be clicked"},
-        TFailingCommand{"click Nowhere.Button1", "there is no form Nowhere"},
-        TFailingCommand{"focus AppBuilder.ActionList1", "AppBuilder.ActionList1 is not a windowed control (it is a TActionList)"},
-        TFailingCommand{"select AppBuilder.StatusBar1 #0", "AppBuilder.StatusBar1 is neither a tree view nor a list view"},
-        TFailingCommand{"select EditWindow_0.ClassExplorer TForm1 > Nope", "no node 'Nope' under 'TForm1'"},
-        TFailingCommand{"select EditWindow_0.ClassExplorer #999", "the tree has no node #999"},
-        TFailingCommand{"select PropertyInspector.PropertyList Nope", "no row 'Nope'"},
-        TFailingCommand{"key Ctrl+Nonsense", "unknown key 'Ctrl+Nonsense'"},
-        TFailingCommand{"dump-actions AboutBox", "AboutBox has no action list"},
-        TFailingCommand{"dump-menu EditWindow_0", "EditWindow_0 has no main menu"},
-        TFailingCommand{"screenshot /tmp/never.png Form2", "Form2 is not visible"}));
+        TFailingCommand{"UnknownCommand", "frobnicate now", "unknown command 'frobnicate'"},
+        TFailingCommand{"NoSuchMenuItem", "menu Help/Nothing", "no menu item 'Nothing' in Help"},
+        TFailingCommand{"DisabledMenuItem", "menu Run/Program Pause", "menu item 'Run/Program Pause' is disabled"},
+        TFailingCommand{"SubmenuChosen", "menu View/Toolbars", "menu item 'View/Toolbars' opens a submenu"},
+        TFailingCommand{"NoContextMenu", "popup AppBuilder.StatusBar1 Anything", "AppBuilder.StatusBar1 has no context menu"},
+        TFailingCommand{"NoSuchPopupItem", "popup AppBuilder.ToolbarsPanel Nothing", "no menu item 'Nothing'"},
+        TFailingCommand{"DisabledButton", "click AppBuilder.DebugPauseButton", "AppBuilder.DebugPauseButton is disabled"},
+        TFailingCommand{"HiddenControl", "click Form2.Label1", "Form2.Label1 is not visible"},
+        TFailingCommand{"NotClickable", "click AppBuilder.ImageList1", "AppBuilder.ImageList1 cannot be clicked"},
+        TFailingCommand{"NoSuchForm", "click Nowhere.Button1", "there is no form Nowhere"},
+        TFailingCommand{"NotWindowed", "focus AppBuilder.ActionList1", "AppBuilder.ActionList1 is not a windowed control (it is a TActionList)"},
+        TFailingCommand{"NotAView", "select AppBuilder.StatusBar1 #0", "AppBuilder.StatusBar1 is neither a tree view nor a list view"},
+        TFailingCommand{"NoSuchNode", "select EditWindow_0.ClassExplorer TForm1 > Nope", "no node 'Nope' under 'TForm1'"},
+        TFailingCommand{"NodeIndexOutOfRange", "select EditWindow_0.ClassExplorer #999", "the tree has no node #999"},
+        TFailingCommand{"NoSuchRow", "select PropertyInspector.PropertyList Nope", "no row 'Nope'"},
+        TFailingCommand{"UnknownKey", "key Ctrl+Nonsense", "unknown key 'Ctrl+Nonsense'"},
+        TFailingCommand{"NoActionList", "dump-actions AboutBox", "AboutBox has no action list"},
+        TFailingCommand{"NoMainMenu", "dump-menu EditWindow_0", "EditWindow_0 has no main menu"},
+        TFailingCommand{"ScreenshotOfHiddenForm", "screenshot /tmp/never.png Form2", "Form2 is not visible"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ScriptCommands, MenuAndPopupChooseItemsAsTheUserWould)
 {

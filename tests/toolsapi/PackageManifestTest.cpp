@@ -231,7 +231,7 @@ TEST(PackageManifest, RefusesCorruptManifests)
     } cases[] = {
         {"empty", {}, "manifest section ends inside its signature"},
         {"signature", with(dir, 0, 'X'), "manifest section has a wrong signature"},
-        {"version", with(dir, 4, 2), "manifest section has an unknown version"},
+        {"version", with(dir, 4, 2), "manifest section has an unknown version 2 (the IDE reads version 1)"},
         {"resource count", with(dir, 8, 65), "manifest section claims too many resources"},
         {"resource count beyond", with(dir, 8, 2), "manifest section ends inside a resource name"},
         {"resource name length", with(dir, 12, 0), "has a resource name of a wrong length"},

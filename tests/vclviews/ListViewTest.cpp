@@ -69,6 +69,7 @@ protected:
 };
 
 struct TLinesCase {
+    const char* Name;
     const char* Text;
     Texts SubItems;
 };
@@ -89,12 +90,13 @@ TEST_P(ListSubItems, TakeOneEntryPerLineAndTheColumnsShowTheFirstThree)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ListSubItems,
-                         testing::Values(TLinesCase{"'Form1'\nTComponentName\nLString\n",
+                         testing::Values(TLinesCase{"LineFeeds", "'Form1'\nTComponentName\nLString\n",
                                                     {"'Form1'", "TComponentName", "LString"}},
-                                         TLinesCase{"a\r\nb\rc", {"a", "b", "c"}},
-                                         TLinesCase{"first\nsecond\nAnsiString\nLString\n",
+                                         TLinesCase{"CarriageReturns", "a\r\nb\rc", {"a", "b", "c"}},
+                                         TLinesCase{"MoreThanTheColumns", "first\nsecond\nAnsiString\nLString\n",
                                                     {"first", "second", "AnsiString", "LString"}},
-                                         TLinesCase{"\n\n", {"", ""}}, TLinesCase{"", {}}));
+                                         TLinesCase{"EmptyLines", "\n\n", {"", ""}}, TLinesCase{"NoText", "", {}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ListViewWindow, ColumnsShowTheirCaptionsAndWidthsAndTakeTheUsersWidths)
 {

@@ -1,6 +1,7 @@
 // A wizard for the IDE's tests, with the identity and state it is given.
-// A menu wizard's Execute shows "<menu text>: Execute <n>"; every wizard
-// shows "<id> released" when the IDE lets go of it, so that a test sees when
+// A menu wizard's Execute shows "<menu text>: Execute <n>", unless it is
+// given a failure to throw on its first Execute; every wizard shows "<id>
+// released" when the IDE lets go of it, so that a test sees when
 // and in which order that happens.
 #pragma once
 
@@ -12,8 +13,8 @@
 
 class TTestMenuWizard final : public IOTAMenuWizard {
 public:
-    TTestMenuWizard(AnsiString id, AnsiString menuText, TWizardState state, bool menu)
-        : FId(std::move(id)), FMenuText(std::move(menuText)), FState(state), FMenu(menu)
+    TTestMenuWizard(AnsiString id, AnsiString menuText, TWizardState state, bool menu, void (*failFirst)())
+        : FId(std::move(id)), FMenuText(std::move(menuText)), FState(state), FMenu(menu), FFailFirst(failFirst)
     {
     }
     TTestMenuWizard(const TTestMenuWizard&) = delete;
@@ -44,7 +45,12 @@ public:
     AnsiString GetIDString() override { return FId; }
     AnsiString GetName() override { return FId + " wizard"; }
     TWizardState GetState() override { return FState; }
-    void Execute() override { ShowMessage(FMenuText + ": Execute " + IntToStr(++FExecuted)); }
+    void Execute() override
+    {
+        ++FExecuted;
+        if (FExecuted == 1 && FFailFirst) FFailFirst();
+        ShowMessage(FMenuText + ": Execute " + IntToStr(FExecuted));
+    }
     AnsiString GetMenuText() override { return FMenuText; }
 
 private:
@@ -53,11 +59,14 @@ private:
     AnsiString FMenuText;
     TWizardState FState;
     bool FMenu;
+    void (*FFailFirst)();
     int FExecuted = 0;
 };
 
-inline void RegisterTestWizard(const char* id, const char* menuText, TWizardState state, bool menu = true)
+inline void RegisterTestWizard(const char* id, const char* menuText, TWizardState state, bool menu = true,
+                               void (*failFirst)() = nullptr)
 {
-    const TInterfacePtr<TTestMenuWizard> wizard = MakeInterface<TTestMenuWizard>(id, menuText, state, menu);
+    const TInterfacePtr<TTestMenuWizard> wizard =
+        MakeInterface<TTestMenuWizard>(id, menuText, state, menu, failFirst);
     RegisterPackageWizard(wizard.Get());
 }
