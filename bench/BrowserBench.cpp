@@ -17,6 +17,7 @@
 #include "BareWalk.h"
 #include "BenchBrowser.h"
 #include "ObjectGraph.h"
+#include "CycleMemory.h"
 #include "ResidentMemory.h"
 
 #include <benchmark/benchmark.h>
@@ -168,7 +169,7 @@ void OpenClose(benchmark::State& state)
     const TObjectGraph& graph = GraphOf(Size(state));
     TBenchBrowser browser(graph);
     TPropsView& view = browser.View();
-    double rssFirst = 0, rssLast = 0, heapFirst = 0, heapSecond = 0, heapLast = 0;
+    TCycleMemory memory;
     int shown = 0;
     for (auto _ : state) {
         for (int cycle = 1; cycle <= Cycles; ++cycle) {
@@ -179,23 +180,11 @@ void OpenClose(benchmark::State& state)
                 view.Close();
             });
             view.ShowFor(graph.Root());
-            if (cycle == 1) {
-                rssFirst = ResidentBytes();
-                heapFirst = HeapInUseBytes();
-            }
-            if (cycle == 2) heapSecond = HeapInUseBytes();
+            memory.After(cycle);
         }
-        rssLast = ResidentBytes();
-        heapLast = HeapInUseBytes();
     }
     state.counters["shown"] = shown;
-    state.counters["rss_MB_after_1"] = rssFirst / 1e6;
-    state.counters["rss_MB_after_100"] = rssLast / 1e6;
-    state.counters["rss_growth_KB"] = (rssLast - rssFirst) / 1e3;
-    state.counters["heap_growth_KB"] = (heapLast - heapFirst) / 1e3;
-    // The second opening makes what stays from then on (the tree's list of
-    // free node slots, among others): the growth after it is the one to watch.
-    state.counters["heap_growth_after_2_KB"] = (heapLast - heapSecond) / 1e3;
+    memory.Report(state);
     state.SetItemsProcessed(state.iterations() * Cycles);
 }
 BENCHMARK(OpenClose)->Arg(10'000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);

@@ -87,7 +87,7 @@ def main(path, ide_path=None):
     print(f"| resident bytes per tree node at 100,000 | {mem[2]['rss_bytes_per_node']:.0f} | <= 200 |")
     oc = find(runs, "OpenClose")
     print(f"| open/close x100 over 10,000: resident MB after 1 / after 100 | "
-          f"{oc['rss_MB_after_1']:.1f} / {oc['rss_MB_after_100']:.1f} "
+          f"{oc['rss_MB_after_1']:.1f} / {oc['rss_MB_after_last']:.1f} "
           f"(+{oc['rss_growth_KB']:.0f} KB; heap +{oc['heap_growth_KB']:.0f} KB, "
           f"+{oc['heap_growth_after_2_KB']:.0f} KB after the 2nd) | no growth beyond noise |")
     if ide_path:

@@ -3,7 +3,7 @@
 // resident set after the first and after the last time (the argument is the
 // number of times).
 #include "IDEHost.h"
-#include "ResidentMemory.h"
+#include "CycleMemory.h"
 
 #include "Forms.h"
 
@@ -23,27 +23,17 @@ void OpenCloseOverTheIDE(benchmark::State& state)
 {
     const int Cycles = int(state.range(0));
     TIDEHost& ide = *IDE;
-    double rssFirst = 0, rssLast = 0, heapFirst = 0, heapSecond = 0, heapLast = 0;
+    TCycleMemory memory;
     int failed = 0;
     for (auto _ : state) {
         for (int cycle = 1; cycle <= Cycles; ++cycle) {
             TScriptOutput out;
             failed += ide.RunScript(OpenAndClose, out) != 0;
-            if (cycle == 1) {
-                rssFirst = ResidentBytes();
-                heapFirst = HeapInUseBytes();
-            }
-            if (cycle == 2) heapSecond = HeapInUseBytes();
+            memory.After(cycle);
         }
-        rssLast = ResidentBytes();
-        heapLast = HeapInUseBytes();
     }
     if (failed) state.SkipWithError("a scripted opening failed");
-    state.counters["rss_MB_after_1"] = rssFirst / 1e6;
-    state.counters["rss_MB_after_last"] = rssLast / 1e6;
-    state.counters["rss_growth_KB"] = (rssLast - rssFirst) / 1e3;
-    state.counters["heap_growth_KB"] = (heapLast - heapFirst) / 1e3;
-    state.counters["heap_growth_after_2_KB"] = (heapLast - heapSecond) / 1e3;
+    memory.Report(state);
     state.SetItemsProcessed(state.iterations() * Cycles);
 }
 BENCHMARK(OpenCloseOverTheIDE)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
