@@ -2,16 +2,15 @@
 
 QString DisplayText(std::string_view text)
 {
-    const std::size_t lineEnd = text.find_first_of("\r\n");
-    const std::string_view line = text.substr(0, lineEnd);
-    bool cut = lineEnd != std::string_view::npos;
-
     // No UTF-8 sequence is longer than four bytes and each gives at most two
     // UTF-16 units, so this many bytes always decode to more than the limit:
-    // a sequence broken by the byte cut lands beyond it and goes too.
+    // a sequence broken by the byte cut lands beyond it and goes too. Nothing
+    // past them is looked at, not even for the end of the line.
     constexpr std::size_t MaxBytes = std::size_t(MaxDisplayLength) * 4;
-    const std::string_view head = line.substr(0, MaxBytes);
-    cut = cut || head.size() < line.size();
+    const std::string_view window = text.substr(0, MaxBytes);
+    const std::size_t lineEnd = window.find_first_of("\r\n");
+    const std::string_view head = window.substr(0, lineEnd);
+    bool cut = head.size() < text.size();
 
     QString shown = QString::fromUtf8(head.data(), qsizetype(head.size()));
     if (shown.size() > MaxDisplayLength) {
