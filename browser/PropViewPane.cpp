@@ -1,6 +1,8 @@
 // The property pane: its rows, the type filters, the presets and Refresh.
 #include "PropViewMain.h"
 
+#include "FailureReport.h"
+#include "PaneRow.h"
 #include "UpdateScope.h"
 
 namespace {
@@ -43,29 +45,37 @@ TTypeKinds TPropsView::SelectedKinds() const
 void TPropsView::FillPropertyList(TObject* object)
 {
     if (!object) return;
-    TListItems* rows = ListView1->Items();
-    TUpdateScope<TListItems> update(rows);
-    rows->Clear();
-    PropList->Load(object, SelectedKinds());
-    for (int i = 0; i < PropList->Count; ++i) {
-        TListItem* row = rows->Add();
-        AnsiString name, detail;
-        const int kind = PropList->GetRow(i, name, detail);
-        if (kind == tkClass) {
-            // A read that fails leaves the row without a link; its value
-            // text already shows the failure.
-            TObject* held = nullptr;
-            try {
-                held = PropList->ObjectValue(i);
-            } catch (const Exception&) {
-                held = nullptr;
+    // A property that cannot be read still gets its row and the rows after
+    // it are filled; a failure other than the platform's Exception is told
+    // once for the whole fill, after the list is shown again.
+    TFailureReport failures;
+    {
+        TListItems* rows = ListView1->Items();
+        TUpdateScope<TListItems> update(rows);
+        rows->Clear();
+        PropList->Load(object, SelectedKinds());
+        for (int i = 0; i < PropList->Count; ++i) {
+            TListItem* row = rows->Add();
+            const TPaneRow texts = ReadPaneRow(*PropList, i, failures);
+            if (texts.Kind == tkClass) {
+                // A read that fails leaves the row without a link; its value
+                // text already shows the failure.
+                TObject* held = nullptr;
+                try {
+                    held = PropList->ObjectValue(i);
+                } catch (const Exception&) {
+                    held = nullptr;
+                } catch (...) {
+                    failures.Note();
+                }
+                if (held) row->SetData(FindObjectNode(held));
             }
-            if (held) row->SetData(FindObjectNode(held));
+            row->SetImageIndex(texts.Kind);
+            row->SetCaption(texts.Name);
+            row->SubItems()->SetText(texts.Detail);
         }
-        row->SetImageIndex(kind);
-        row->SetCaption(name);
-        row->SubItems()->SetText(detail);
     }
+    failures.Show();
 }
 
 void TPropsView::RefreshPropertyList()

@@ -2,7 +2,7 @@
 // properties, reference nodes and the look-up of an object's node.
 #include "PropViewMain.h"
 
-#include "Dialogs.h"
+#include "FailureReport.h"
 #include "UpdateScope.h"
 
 #include <algorithm>
@@ -30,23 +30,29 @@ void TPropsView::RebuildTree()
     const TNodeAddress back = AddressOf(BackNode);
     BackNode = nullptr;
 
-    TTreeNodes* nodes = TreeView1->Items();
-    TUpdateScope<TTreeNodes> treeUpdate(nodes);
-    nodes->Clear();
-    FNodeIndex.Invalidate();
-    TUpdateScope<TListItems> rowsUpdate(ListView1->Items());
-    ListView1->Items()->Clear();
+    // A failure of any kind ends the build; what was added stays, sorted and
+    // expanded, and the failure's text is shown over it once the brackets close.
+    TFailureReport failure;
+    {
+        TTreeNodes* nodes = TreeView1->Items();
+        TUpdateScope<TTreeNodes> treeUpdate(nodes);
+        nodes->Clear();
+        FNodeIndex.Invalidate();
+        TUpdateScope<TListItems> rowsUpdate(ListView1->Items());
+        ListView1->Items()->Clear();
 
-    RootNode = nodes->AddObject(nullptr, ComponentCaption(RootComponent), RootComponent);
-    SetImage(RootNode, ObjectImage);
-    try {
-        AddBranches(RootNode, RootComponent);
-    } catch (const Exception& e) {
-        ShowMessage(e.Message());
+        RootNode = nodes->AddObject(nullptr, ComponentCaption(RootComponent), RootComponent);
+        SetImage(RootNode, ObjectImage);
+        try {
+            AddBranches(RootNode, RootComponent);
+        } catch (...) {
+            failure.Note();
+        }
+        TreeView1->AlphaSort();
+        RootNode->Expand(false);
+        BackNode = NodeAt(back);
     }
-    TreeView1->AlphaSort();
-    RootNode->Expand(false);
-    BackNode = NodeAt(back);
+    failure.Show();
 }
 
 TPropsView::TNodeAddress TPropsView::AddressOf(const TTreeNode* node)

@@ -126,7 +126,7 @@ AnsiString TCPropInfoList::ValueText(PPropInfo AProp) const
     try {
         return ReadValueText(Instance, AProp);
     } catch (const Exception&) {
-        return "????";
+        return UnreadableValueText;
     }
 }
 

@@ -21,6 +21,9 @@
 #include <memory>
 #include <string_view>
 
+// The value text of a property whose read fails.
+inline constexpr const char* UnreadableValueText = "????";
+
 class TCPropInfoList : public TObject {
     DECLARE_CLASS(TCPropInfoList, TObject)
 public:

@@ -25,3 +25,22 @@ AnsiString FailureText(std::exception_ptr failure) noexcept
         return {};
     }
 }
+
+AnsiString FailureMessage(const std::exception_ptr& failure) noexcept
+{
+    if (!failure) return {};
+    try {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const Exception& e) {
+            return e.Message();
+        } catch (...) {
+            return UnexpectedFailureText;
+        }
+    } catch (...) {
+        // Copying the message ran out of memory: the generic text needs none.
+        return {};
+    }
+}
+
+AnsiString CurrentFailureMessage() noexcept { return FailureMessage(std::current_exception()); }

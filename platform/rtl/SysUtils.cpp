@@ -40,6 +40,28 @@ template <class V> AnsiString CFormat(const AnsiString& spec, V value)
     return big;
 }
 
+// A %s conversion done here rather than by the C library, so that a text
+// with NUL bytes is kept whole: at most precision bytes of it, padded with
+// spaces to width, on the right with the '-' flag.
+AnsiString StringConversion(std::string_view text, std::string_view flags, const AnsiString& width,
+                            bool hasPrecision, const AnsiString& precision)
+{
+    const auto number = [](const AnsiString& digits) {
+        std::size_t n = 0;
+        std::from_chars(digits.data(), digits.data() + digits.size(), n);
+        return n;
+    };
+    if (hasPrecision) text = text.substr(0, number(precision));
+    const std::size_t least = number(width);
+    const std::size_t pad = least > text.size() ? least - text.size() : 0;
+    AnsiString out;
+    out.reserve(text.size() + pad);
+    if (flags.find('-') == std::string_view::npos) out.append(pad, ' ');
+    out.append(text);
+    if (flags.find('-') != std::string_view::npos) out.append(pad, ' ');
+    return out;
+}
+
 } // namespace
 
 AnsiString FormatArgs(std::string_view format, std::initializer_list<TVarRec> args)
@@ -125,9 +147,9 @@ AnsiString FormatArgs(std::string_view format, std::initializer_list<TVarRec> ar
         }
         case 's':
             if (a.Kind == TVarRec::vtString)
-                out += CFormat(base + "s", AnsiString(a.Str).c_str());
+                out += StringConversion(a.Str, flags, width, hasPrecision, precision);
             else if (a.Kind == TVarRec::vtChar)
-                out += CFormat(base + "s", AnsiString(1, char(a.Int)).c_str());
+                out += StringConversion(AnsiString(1, char(a.Int)), flags, width, hasPrecision, precision);
             else
                 BadFormat(format);
             break;

@@ -2,6 +2,7 @@
 
 #include "ApplicationEvents.h"
 #include "ClassBuilder.h"
+#include "FailureText.h"
 #include "Guard.h"
 #include "Prompts.h"
 
@@ -23,9 +24,6 @@ IMPLEMENT_CLASS(TApplication, Forms)
 namespace {
 
 TApplication TheApplication(nullptr);
-
-// What the guard shows for a failure that is not an Exception.
-constexpr const char* UnexpectedFailureText = "An unexpected error occurred.";
 
 void ShowErrorBox(const AnsiString& text)
 {

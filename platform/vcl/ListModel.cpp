@@ -1,5 +1,6 @@
 #include "ListModel.h"
 
+#include "DisplayText.h"
 #include "Guard.h"
 #include "ListViews.h"
 
@@ -31,9 +32,13 @@ QVariant TListModel::data(const QModelIndex& index, int role) const
         if (!item) return {};
         const int column = index.column();
         if (role == Qt::DisplayRole || role == Qt::EditRole) {
-            if (column == 0) return QString::fromStdString(item->Caption());
+            // The cell shows a bounded part of its text; an editor gets all of it.
+            const auto text = [role](const AnsiString& s) {
+                return role == Qt::DisplayRole ? DisplayText(s) : QString::fromStdString(s);
+            };
+            if (column == 0) return text(item->Caption());
             const TStrings& sub = *item->SubItems();
-            return column <= sub.Count() ? QString::fromStdString(sub.Get(column - 1)) : QString();
+            return column <= sub.Count() ? text(sub.Get(column - 1)) : QString();
         }
         if (role == Qt::DecorationRole && column == 0)
             if (const TCustomImageList* images = FList.SmallImages()) {

@@ -1,5 +1,6 @@
 #include "TreeModel.h"
 
+#include "DisplayText.h"
 #include "Guard.h"
 #include "TreeViews.h"
 
@@ -58,6 +59,7 @@ QVariant TTreeModel::data(const QModelIndex& index, int role) const
         if (!node) return {};
         switch (role) {
         case Qt::DisplayRole:
+            return DisplayText(node->Text());  // a bounded part of it: see DisplayText.h
         case Qt::EditRole:
             return QString::fromStdString(node->Text());
         case Qt::DecorationRole:

@@ -4,13 +4,13 @@
 #include "IDEQuillexExpert.h"
 
 #include "BrowserTest.h"
+#include "FailureText.h"
 #include "FixtureGraph.h"
 #include "LiveBlocks.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace {
 
@@ -219,22 +219,31 @@ TEST(Expert, ExecuteShowsAFailedConstructionAndTriesAgainNextTime)
 }
 
 // A failure that is not the library's, while the tree is built over the
-// application, passes on to the IDE; the window stays with the expert and
-// the next command shows it.
-TEST(Expert, ExecutePassesOnAFailureOfAnotherKindAndKeepsItsWindow)
+// application, is told by the build like the library's own, with the
+// library's text for such failures: the command shows the window with what
+// was built, returns normally when it is closed, and the next command shows
+// the same window.
+TEST(Expert, ExecuteShowsAFailureOfAnotherKindInTheBuildAndKeepsItsWindow)
 {
     TPromptRecorder prompts;
+    TIdeWindow ide;  // the window is shown twice: see TIdeWindow
     const TInterfacePtr<TCIDEQuillexExpert> expert(new TCIDEQuillexExpert);
     auto strange = std::unique_ptr<TFixtureStrange>(Make<TFixtureStrange>(Application, "Strange"));
-    EXPECT_THROW(expert->Execute(), std::runtime_error);
+    ExecuteAndClose(*expert, [&](TPropsView& view) {
+        ASSERT_EQ(prompts.Requests.size(), 1u);
+        EXPECT_EQ(prompts.Requests[0].Kind, TPromptKind::Message);
+        EXPECT_EQ(prompts.Requests[0].Text, UnexpectedFailureText);
+        EXPECT_FALSE(view.TreeView1->Items()->Updating());
+        EXPECT_TRUE(view.RootNode->Expanded());
+    });
     ASSERT_NE(expert->View, nullptr);
     TPropsView* window = expert->View.get();
     EXPECT_FALSE(window->Visible());
-    EXPECT_TRUE(prompts.Requests.empty()) << "not shown as a message";
+    EXPECT_TRUE(WaitActive(ide.Form())) << "back in the IDE's window";
 
     strange.reset();
     ExecuteAndClose(*expert, [&](TPropsView& view) { EXPECT_EQ(&view, window); });
-    EXPECT_TRUE(prompts.Requests.empty());
+    EXPECT_EQ(prompts.Requests.size(), 1u);
 }
 
 } // namespace

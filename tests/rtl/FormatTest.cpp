@@ -73,6 +73,11 @@ TEST(Format, Strings)
         {"character", Format("%s%c", 'a', 'b'), "ab"},
         {"several", Format("%s::%s", shortText, ansi), "short::ansi"},
         {"UTF-8 kept", Format("%s", "\xCE\xA9"), "\xCE\xA9"},
+        {"invalid UTF-8 kept byte for byte", Format("<%s>", "a\xFF\xC3z"), "<a\xFF\xC3z>"},
+        {"NUL bytes kept", Format("<%s>", AnsiString("a\0b\0", 4)), AnsiString("<a\0b\0>", 6)},
+        {"NUL bytes padded to width", Format("[%4s]", AnsiString("a\0", 2)), AnsiString("[  a\0]", 6)},
+        {"NUL bytes cut by precision", Format("[%.2s]", AnsiString("\0ab", 3)), AnsiString("[\0a]", 4)},
+        {"a megabyte", Format("<%s>", AnsiString(1 << 20, 'm')), "<" + AnsiString(1 << 20, 'm') + ">"},
     });
 }
 
