@@ -149,11 +149,12 @@ private:
     static TObject* ObjectOrParentObject(const TTreeNode* node);
     void ApplyPreset(TAction* preset, TTypeKinds kinds);
 
+    // Builds the branches below a node (PropViewTree.cpp).
+    class TBranchBuilder;
+
     // The first non-reference node of each object, in index order, for the
     // tree as it stands.
     TObjectNodeIndex FNodeIndex;
-    // The objects whose "Objects" groups are being built, outermost first.
-    std::vector<const TObject*> FObjectPath;
 };
 
 // The text of a component's tree line: class name, "* ", name.

@@ -5,7 +5,10 @@
 #include "FailureReport.h"
 #include "UpdateScope.h"
 
-#include <algorithm>
+#include <memory>
+#include <unordered_set>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -71,70 +74,193 @@ TTreeNode* TPropsView::NodeAt(const TNodeAddress& address)
     return nullptr;
 }
 
-void TPropsView::AddBranches(TTreeNode* node, TObject* object)
+// The branches below a node are built without recursion: a work stack holds
+// what the recursive walk would hold in its frames, so that neither a deep
+// ownership chain nor a long chain of held objects can exhaust the stack.
+// The nodes are made in the very order the recursive walk makes them, so an
+// Exception leaves the same partial tree behind.
+class TPropsView::TBranchBuilder {
+public:
+    explicit TBranchBuilder(TPropsView& view) : FView(view), FNodes(*view.TreeView1->Items()) {}
+
+    // What is still to do, innermost last.
+    enum class TStep { StartObjects, StartOwned };
+    void Schedule(TStep step, TTreeNode* node, TObject* object) { FPending.push_back({step, node, object}); }
+    void Run();
+
+private:
+    // A branch step not started yet: the call the recursive walk would make.
+    struct TPendingStep {
+        TStep Step;
+        TTreeNode* Node;
+        TObject* Object;
+    };
+    // An ownership level being filled: its groups and the next owned component.
+    struct TOwnedLevel {
+        TComponent* Owner;
+        TTreeNode* Components;
+        TTreeNode* Controls;
+        int Next;
+        bool ShowNonames, ShowControls, ShowComponents;
+    };
+    // An "Objects" group being filled: its object's class-typed properties.
+    struct TObjectsLevel {
+        const TObject* Object;
+        TTreeNode* Group;
+        std::unique_ptr<TCClassesPropInfoList> List;
+        int Next;
+    };
+    // A work item: a step to start, or a level to go on filling.
+    using TWork = std::variant<TPendingStep, TOwnedLevel, TObjectsLevel>;
+
+    void TakePending();
+    void Start(const TPendingStep& step);
+    void StartOwned(TTreeNode* node, TObject* object);
+    void StartObjects(TTreeNode* node, TObject* object);
+    // One step of the level on top of the stack; false once it is complete.
+    bool Advance(TOwnedLevel& level);
+    bool Advance(TObjectsLevel& level);
+    // What the recursive walk does after the call that built node's branches.
+    void ScheduleBranches(TTreeNode* node, TObject* object);
+
+    TPropsView& FView;
+    TTreeNodes& FNodes;
+    std::vector<TPendingStep> FPending;  // moved onto the work stack by Run
+    std::vector<TWork> FWork;
+    // The objects whose "Objects" groups are being filled, outermost first.
+    std::vector<const TObject*> FObjectPath;
+    std::unordered_set<const TObject*> FOnPath;
+};
+
+void TPropsView::TBranchBuilder::Run()
 {
-    AddObjectsBranch(node, object);
-    AddOwnedBranches(node, object);
+    TakePending();
+    while (!FWork.empty()) {
+        TWork& top = FWork.back();
+        if (const auto* pending = std::get_if<TPendingStep>(&top)) {
+            const TPendingStep step = *pending;
+            FWork.pop_back();
+            Start(step);
+        } else if (auto* owned = std::get_if<TOwnedLevel>(&top)) {
+            if (!Advance(*owned)) FWork.pop_back();
+        } else if (!Advance(std::get<TObjectsLevel>(top))) {
+            FOnPath.erase(FObjectPath.back());
+            FObjectPath.pop_back();
+            FWork.pop_back();
+        }
+        TakePending();
+    }
 }
 
-void TPropsView::AddOwnedBranches(TTreeNode* node, TObject* object)
+// Steps are scheduled apart from the work stack, so that a level may
+// schedule while it is being advanced; the last scheduled runs first.
+void TPropsView::TBranchBuilder::TakePending()
+{
+    for (const TPendingStep& step : FPending) FWork.emplace_back(step);
+    FPending.clear();
+}
+
+void TPropsView::TBranchBuilder::Start(const TPendingStep& step)
+{
+    if (step.Step == TStep::StartOwned)
+        StartOwned(step.Node, step.Object);
+    else
+        StartObjects(step.Node, step.Object);
+}
+
+void TPropsView::TBranchBuilder::ScheduleBranches(TTreeNode* node, TObject* object)
+{
+    // AddBranches: the "Objects" group first, then the ownership groups.
+    Schedule(TStep::StartOwned, node, object);
+    Schedule(TStep::StartObjects, node, object);
+}
+
+void TPropsView::TBranchBuilder::StartOwned(TTreeNode* node, TObject* object)
 {
     auto* owner = dynamic_cast<TComponent*>(object);
     if (!owner || owner->GetComponentCount() == 0) return;
 
-    TTreeNodes* nodes = TreeView1->Items();
-    TTreeNode* components = nodes->AddChild(node, "Components");
+    TTreeNode* components = FNodes.AddChild(node, "Components");
     SetImage(components, ComponentsGroupImage);
-    TTreeNode* controls = nodes->AddChild(node, "Controls");
+    TTreeNode* controls = FNodes.AddChild(node, "Controls");
     SetImage(controls, WinControlImage);
+    FWork.emplace_back(TOwnedLevel{owner, components, controls, 0, FView.ViewNonamesAction->Checked(),
+                                   FView.ViewControlsAction->Checked(), FView.ViewComponentsAction->Checked()});
+}
 
-    const bool showNonames = ViewNonamesAction->Checked();
-    const bool showControls = ViewControlsAction->Checked();
-    const bool showComponents = ViewComponentsAction->Checked();
-    for (int i = 0; i < owner->GetComponentCount(); ++i) {
-        TComponent* component = owner->GetComponent(i);
-        if (component->Name().empty() && !showNonames) continue;
+bool TPropsView::TBranchBuilder::Advance(TOwnedLevel& level)
+{
+    while (level.Next < level.Owner->GetComponentCount()) {
+        TComponent* component = level.Owner->GetComponent(level.Next++);
+        if (component->Name().empty() && !level.ShowNonames) continue;
         if (auto* control = dynamic_cast<TControl*>(component)) {
-            if (!showControls) continue;
-            TTreeNode* child = nodes->AddChildObject(controls, ComponentCaption(control), control);
+            if (!level.ShowControls) continue;
+            TTreeNode* child = FNodes.AddChildObject(level.Controls, ComponentCaption(control), control);
             SetImage(child, dynamic_cast<TWinControl*>(control) ? WinControlImage : ControlImage);
-            AddBranches(child, control);
+            ScheduleBranches(child, control);
         } else {
-            if (!showComponents) continue;
-            TTreeNode* child = nodes->AddChildObject(components, ComponentCaption(component), component);
+            if (!level.ShowComponents) continue;
+            TTreeNode* child = FNodes.AddChildObject(level.Components, ComponentCaption(component), component);
             SetImage(child, ObjectImage);
-            AddBranches(child, component);
+            ScheduleBranches(child, component);
         }
+        return true;
     }
-    if (components->GetCount() == 0) nodes->Delete(components);
-    if (controls->GetCount() == 0) nodes->Delete(controls);
+    if (level.Components->GetCount() == 0) FNodes.Delete(level.Components);
+    if (level.Controls->GetCount() == 0) FNodes.Delete(level.Controls);
+    return false;
+}
+
+void TPropsView::TBranchBuilder::StartObjects(TTreeNode* node, TObject* object)
+{
+    if (!FView.ViewClassesAction->Checked()) return;
+    auto list = std::make_unique<TCClassesPropInfoList>(object);
+    if (list->Count == 0) return;
+
+    TTreeNode* group = FNodes.AddChild(node, "Objects");
+    SetImage(group, ObjectsGroupImage);
+    FObjectPath.push_back(object);
+    FOnPath.insert(object);
+    FWork.emplace_back(TObjectsLevel{object, group, std::move(list), 0});
+}
+
+bool TPropsView::TBranchBuilder::Advance(TObjectsLevel& level)
+{
+    while (level.Next < level.List->Count) {
+        const int i = level.Next++;
+        TObject* value = level.List->ObjectValue(i);
+        if (!value) continue;
+        TTreeNode* child = FNodes.AddChildObject(level.Group, level.List->NodeCaption(i), value);
+        SetImage(child, ObjectImage);
+        // An object already on the path closes a cycle: its node stays a leaf.
+        const bool onPath = FOnPath.contains(value);
+        if (!dynamic_cast<TComponent*>(value) && !onPath) Schedule(TStep::StartObjects, child, value);
+        return true;
+    }
+    if (level.Group->GetCount() == 0) FNodes.Delete(level.Group);
+    return false;
+}
+
+void TPropsView::AddBranches(TTreeNode* node, TObject* object)
+{
+    TBranchBuilder builder(*this);
+    builder.Schedule(TBranchBuilder::TStep::StartOwned, node, object);
+    builder.Schedule(TBranchBuilder::TStep::StartObjects, node, object);
+    builder.Run();
+}
+
+void TPropsView::AddOwnedBranches(TTreeNode* node, TObject* object)
+{
+    TBranchBuilder builder(*this);
+    builder.Schedule(TBranchBuilder::TStep::StartOwned, node, object);
+    builder.Run();
 }
 
 void TPropsView::AddObjectsBranch(TTreeNode* node, TObject* object)
 {
-    if (!ViewClassesAction->Checked()) return;
-    const TCClassesPropInfoList list(object);
-    if (list.Count == 0) return;
-
-    TTreeNodes* nodes = TreeView1->Items();
-    TTreeNode* group = nodes->AddChild(node, "Objects");
-    SetImage(group, ObjectsGroupImage);
-    FObjectPath.push_back(object);
-    struct TPathExit {
-        std::vector<const TObject*>& Path;
-        ~TPathExit() { Path.pop_back(); }
-    } pathExit{FObjectPath};
-
-    for (int i = 0; i < list.Count; ++i) {
-        TObject* value = list.ObjectValue(i);
-        if (!value) continue;
-        TTreeNode* child = nodes->AddChildObject(group, list.NodeCaption(i), value);
-        SetImage(child, ObjectImage);
-        // An object already on the path closes a cycle: its node stays a leaf.
-        const bool onPath = std::find(FObjectPath.begin(), FObjectPath.end(), value) != FObjectPath.end();
-        if (!dynamic_cast<TComponent*>(value) && !onPath) AddObjectsBranch(child, value);
-    }
-    if (group->GetCount() == 0) nodes->Delete(group);
+    TBranchBuilder builder(*this);
+    builder.Schedule(TBranchBuilder::TStep::StartObjects, node, object);
+    builder.Run();
 }
 
 TTreeNode* TPropsView::OwnerNodeOf(TTreeNode* node) const

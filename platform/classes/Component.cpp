@@ -80,9 +80,8 @@ int TComponent::ComponentIndex() const
 TComponent* TComponent::FindComponent(std::string_view name) const
 {
     if (name.empty()) return nullptr;
-    for (TComponent* c : FComponents)
-        if (SameText(c->FName, name)) return c;
-    return nullptr;
+    const auto it = FNames.find(UpperCase(name));
+    return it == FNames.end() ? nullptr : it->second;
 }
 
 void TComponent::ValidateRename(TComponent* component, std::string_view currentName, std::string_view newName) const
@@ -98,7 +97,21 @@ void TComponent::SetName(const AnsiString& name)
     if (!name.empty() && !IsValidIdent(name))
         throw EComponentError("\"" + name + "\" is not a valid component name");
     if (FOwner) FOwner->ValidateRename(this, FName, name);
+    if (FOwner) FOwner->UnindexName(this);
     FName = name;
+    if (FOwner) FOwner->IndexName(this);
+}
+
+void TComponent::IndexName(TComponent* component)
+{
+    if (!component->FName.empty()) FNames.emplace(UpperCase(component->FName), component);
+}
+
+void TComponent::UnindexName(TComponent* component)
+{
+    if (component->FName.empty()) return;
+    const auto it = FNames.find(UpperCase(component->FName));
+    if (it != FNames.end() && it->second == component) FNames.erase(it);
 }
 
 void TComponent::InsertComponent(TComponent* component)
@@ -129,13 +142,18 @@ void TComponent::ClearFieldOf(TComponent* component)
 void TComponent::Insert(TComponent* component)
 {
     FComponents.push_back(component);
+    IndexName(component);
     ++FComponentsChanges;
     component->FOwner = this;
 }
 
+// Searched from the back: DestroyComponents removes the last one, and a
+// component is listed once, so each removal there costs nothing to find.
 void TComponent::Remove(TComponent* component)
 {
-    FComponents.erase(std::remove(FComponents.begin(), FComponents.end(), component), FComponents.end());
+    const auto it = std::find(FComponents.rbegin(), FComponents.rend(), component);
+    if (it != FComponents.rend()) FComponents.erase(std::next(it).base());
+    UnindexName(component);
     ++FComponentsChanges;
     component->FOwner = nullptr;
 }

@@ -9,6 +9,7 @@
 #include "TypInfo.h"
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class TFiler;
@@ -99,6 +100,9 @@ private:
     void Remove(TComponent* component);
     void NotifyAll(TComponent* component, TOperation operation);
     void ClearFieldOf(TComponent* component);
+    // The owned components by upper-case name, for FindComponent.
+    void IndexName(TComponent* component);
+    void UnindexName(TComponent* component);
 
     TComponent* FOwner = nullptr;
     AnsiString FName;
@@ -106,6 +110,7 @@ private:
     std::int32_t FDesignInfo = 0;
     TComponentState FComponentState;
     std::vector<TComponent*> FComponents;
+    std::unordered_map<AnsiString, TComponent*> FNames;  // named owned components, by upper-case name
     std::uint64_t FComponentsChanges = 0;  // counts inserts and removals
     std::vector<TComponent*> FFreeNotifies;
 };

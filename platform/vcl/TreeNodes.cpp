@@ -5,6 +5,7 @@
 #include "TreeModel.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 IMPLEMENT_CLASS(TTreeNode, ComCtrls) {}
 IMPLEMENT_CLASS(TTreeNodes, ComCtrls) {}
@@ -49,7 +50,19 @@ TTreeNode::TTreeNode(TTreeNodeKey, TTreeNodes* owner, TTreeNode* parent, AnsiStr
 {
 }
 
-TTreeNode::~TTreeNode() = default;
+// The children are freed level by level: left to their unique_ptrs, a chain
+// of nodes would free itself one destructor inside the other, as deep as
+// the tree.
+TTreeNode::~TTreeNode()
+{
+    std::vector<std::unique_ptr<TTreeNode>> doomed = std::move(FChildren);
+    while (!doomed.empty()) {
+        std::unique_ptr<TTreeNode> n = std::move(doomed.back());
+        doomed.pop_back();
+        for (auto& c : n->FChildren) doomed.push_back(std::move(c));
+        n->FChildren.clear();
+    }
+}
 
 TCustomTreeView* TTreeNode::TreeView() const { return FOwner->Owner(); }
 
@@ -427,12 +440,20 @@ void TTreeNodes::Delete(TTreeNode* node)
     FCount -= int(doomed.size());
     if (!Updating()) FOwner->FModel->EndRemove();
     StructureChanged();
-    for (const TTreeNode* n : doomed)
-        if (n->FSortPending) std::erase(FUnsorted, n);
+    ForgetPendingSorts(doomed);
     Dispose(std::move(gone));
 
     if (selectionGone) FOwner->SelectionDeleted();
     if (failure) std::rethrow_exception(failure);
+}
+
+// The doomed parents leave the pending sorts in one pass over them.
+void TTreeNodes::ForgetPendingSorts(const std::vector<TTreeNode*>& doomed)
+{
+    std::unordered_set<const TTreeNode*> pending;
+    for (const TTreeNode* n : doomed)
+        if (n->FSortPending) pending.insert(n);
+    if (!pending.empty()) std::erase_if(FUnsorted, [&](const TTreeNode* p) { return pending.contains(p); });
 }
 
 void TTreeNodes::Clear()

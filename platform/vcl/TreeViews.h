@@ -226,6 +226,7 @@ private:
     // Runs OnDeletion for nodes, last first; the first exception is kept for the caller.
     void AnnounceDeletion(const std::vector<TTreeNode*>& nodes, std::exception_ptr& failure);
     void Dispose(std::vector<std::unique_ptr<TTreeNode>> nodes);
+    void ForgetPendingSorts(const std::vector<TTreeNode*>& doomed);
 
     std::uint64_t RegisterNode(TTreeNode* node);
     void UnregisterNode(const TTreeNode* node);
