@@ -183,6 +183,9 @@ int CompareText(std::string_view a, std::string_view b)
     for (std::size_t i = 0; i < n; ++i) {
         unsigned char x = static_cast<unsigned char>(a[i]);
         unsigned char y = static_cast<unsigned char>(b[i]);
+        // Texts compared for sorting mostly share a long prefix (a class
+        // name): equal bytes go by without folding.
+        if (x == y) continue;
         if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
         if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
         if (x != y) return int(x) - int(y);
