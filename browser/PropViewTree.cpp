@@ -34,10 +34,14 @@ void TPropsView::RebuildTree()
     TUpdateScope<TTreeNodes> treeUpdate(nodes);
     nodes->Clear();
     FNodeIndex.Invalidate();
+    FShown.Clear();
     TUpdateScope<TListItems> rowsUpdate(ListView1->Items());
     ListView1->Items()->Clear();
 
+    RootNode = nullptr;
+    if (!RootComponent) return;  // destroyed while shown: nothing left to show
     RootNode = nodes->AddObject(nullptr, ComponentCaption(RootComponent), RootComponent);
+    WatchNode(RootNode);
     SetImage(RootNode, ObjectImage);
     try {
         AddBranches(RootNode, RootComponent);
@@ -91,11 +95,13 @@ void TPropsView::AddOwnedBranches(TTreeNode* node, TObject* object)
         if (auto* control = dynamic_cast<TControl*>(component)) {
             if (!showControls) continue;
             TTreeNode* child = nodes->AddChildObject(controls, ComponentCaption(control), control);
+            WatchNode(child);
             SetImage(child, dynamic_cast<TWinControl*>(control) ? WinControlImage : ControlImage);
             AddBranches(child, control);
         } else {
             if (!showComponents) continue;
             TTreeNode* child = nodes->AddChildObject(components, ComponentCaption(component), component);
+            WatchNode(child);
             SetImage(child, ObjectImage);
             AddBranches(child, component);
         }
@@ -123,6 +129,7 @@ void TPropsView::AddObjectsBranch(TTreeNode* node, TObject* object)
         TObject* value = list.ObjectValue(i);
         if (!value) continue;
         TTreeNode* child = nodes->AddChildObject(group, list.NodeCaption(i), value);
+        WatchNode(child);
         SetImage(child, ObjectImage);
         // An object already on the path closes a cycle: its node stays a leaf.
         const bool onPath = std::find(FObjectPath.begin(), FObjectPath.end(), value) != FObjectPath.end();
