@@ -6,29 +6,54 @@
 
 void TShownObjects::Add(const TObject* object, TTreeNode* node, bool component)
 {
-    TEntry& entry = FEntries[object];
-    entry.Nodes.push_back(node);
-    entry.Component = component;
+    FRecords.push_back({object, node, component});
+    if (FTableMade) FTable[object].push_back(FRecords.size() - 1);
+}
+
+void TShownObjects::Clear()
+{
+    FRecords.clear();
+    FTable.clear();
+    FTableMade = false;
+}
+
+const TShownObjects::TPositions* TShownObjects::Find(const TObject* object)
+{
+    if (!FTableMade) {
+        FTable.reserve(FRecords.size());
+        for (std::size_t i = 0; i < FRecords.size(); ++i)
+            if (FRecords[i].Node) FTable[FRecords[i].Object].push_back(i);
+        FTableMade = true;
+    }
+    const auto it = FTable.find(object);
+    return it == FTable.end() ? nullptr : &it->second;
 }
 
 void TShownObjects::Forget(const TTreeNode* node)
 {
-    const auto it = FEntries.find(node->Data());
-    if (it == FEntries.end()) return;
-    std::vector<TTreeNode*>& nodes = it->second.Nodes;
-    const auto at = std::find(nodes.begin(), nodes.end(), node);
-    if (at != nodes.end()) nodes.erase(at);
-    if (nodes.empty()) FEntries.erase(it);
+    if (!node->Data() || !Find(node->Data())) return;
+    const auto it = FTable.find(node->Data());
+    TPositions& positions = it->second;
+    const auto at = std::find_if(positions.begin(), positions.end(),
+                                 [&](std::size_t i) { return FRecords[i].Node == node; });
+    if (at == positions.end()) return;
+    FRecords[*at].Node = nullptr;
+    positions.erase(at);
+    if (positions.empty()) FTable.erase(it);
 }
 
-bool TShownObjects::ShowsNonComponent(const TObject* object) const
+bool TShownObjects::Shows(const TObject* object) { return Find(object) != nullptr; }
+
+bool TShownObjects::ShowsNonComponent(const TObject* object)
 {
-    const auto it = FEntries.find(object);
-    return it != FEntries.end() && !it->second.Component;
+    const TPositions* positions = Find(object);
+    return positions && !FRecords[positions->front()].Component;
 }
 
-std::vector<TTreeNode*> TShownObjects::NodesOf(const TObject* object) const
+std::vector<TTreeNode*> TShownObjects::NodesOf(const TObject* object)
 {
-    const auto it = FEntries.find(object);
-    return it == FEntries.end() ? std::vector<TTreeNode*>{} : it->second.Nodes;
+    std::vector<TTreeNode*> nodes;
+    if (const TPositions* positions = Find(object))
+        for (std::size_t i : *positions) nodes.push_back(FRecords[i].Node);
+    return nodes;
 }

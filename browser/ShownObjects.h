@@ -2,8 +2,14 @@
 // whether it was a component when they were added. When an object is being
 // destroyed the browser finds its nodes here, without scanning the tree and
 // without reading the object, which is no longer whole.
+//
+// Adding a node only appends a record; the table by object is made at the
+// first look-up (from the records, never from the objects) and kept up to
+// date from then on, so a tree that nothing is destroyed under pays for
+// no table.
 #pragma once
 
+#include <cstddef>
 #include <unordered_map>
 #include <vector>
 
@@ -17,18 +23,25 @@ public:
     // node is about to go: it shows its object no more.
     void Forget(const TTreeNode* node);
     // The tree was cleared.
-    void Clear() { FEntries.clear(); }
+    void Clear();
 
-    bool Shows(const TObject* object) const { return FEntries.contains(object); }
+    bool Shows(const TObject* object);
     // object is shown and was no component when its nodes were added.
-    bool ShowsNonComponent(const TObject* object) const;
+    bool ShowsNonComponent(const TObject* object);
     // The nodes that show object, in the order they were added.
-    std::vector<TTreeNode*> NodesOf(const TObject* object) const;
+    std::vector<TTreeNode*> NodesOf(const TObject* object);
 
 private:
-    struct TEntry {
-        std::vector<TTreeNode*> Nodes;
-        bool Component = false;
+    struct TRecord {
+        const TObject* Object;
+        TTreeNode* Node;  // none once forgotten
+        bool Component;
     };
-    std::unordered_map<const TObject*, TEntry> FEntries;
+    // The records of one object, by position.
+    using TPositions = std::vector<std::size_t>;
+    const TPositions* Find(const TObject* object);
+
+    std::vector<TRecord> FRecords;
+    std::unordered_map<const TObject*, TPositions> FTable;
+    bool FTableMade = false;
 };

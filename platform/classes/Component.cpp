@@ -166,8 +166,13 @@ void TComponent::DestroyComponents()
 void TComponent::FreeNotification(TComponent* component)
 {
     if (!component || component == this) return;
-    FFreeNotifies.Add(component);
-    component->FFreeNotifies.Add(this);
+    // The link is mutual: the shorter side tells whether it is there.
+    const bool linked = component->FFreeNotifies.Count() < FFreeNotifies.Count()
+                            ? component->FFreeNotifies.Contains(this)
+                            : FFreeNotifies.Contains(component);
+    if (linked) return;
+    FFreeNotifies.Append(component);
+    component->FFreeNotifies.Append(this);
 }
 
 void TComponent::RemoveFreeNotification(TComponent* component)

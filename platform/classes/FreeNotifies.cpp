@@ -17,9 +17,8 @@ std::size_t TFreeNotifies::Find(const TComponent* component) const
     return it == FItems.end() ? NotFound : std::size_t(it - FItems.begin());
 }
 
-void TFreeNotifies::Add(TComponent* component)
+void TFreeNotifies::Append(TComponent* component)
 {
-    if (!component || Find(component) != NotFound) return;
     FItems.push_back(component);
     ++FLive;
     if (FTable)

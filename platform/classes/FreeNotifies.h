@@ -23,8 +23,8 @@ public:
     std::size_t Count() const { return FLive; }
     bool Contains(const TComponent* component) const { return Find(component) != NotFound; }
 
-    // Adds component at the end unless it is there already.
-    void Add(TComponent* component);
+    // Adds component, which is not there, at the end.
+    void Append(TComponent* component);
     // Removes component; nothing when it is not there.
     void Remove(const TComponent* component);
     // Removes and returns the last one added of those still there; the list
