@@ -20,6 +20,7 @@ std::size_t TFreeNotifies::Find(const TComponent* component) const
 void TFreeNotifies::Append(TComponent* component)
 {
     FItems.push_back(component);
+    FLatest = component;
     ++FLive;
     if (FTable)
         FTable->emplace(component, FItems.size() - 1);
@@ -31,6 +32,7 @@ void TFreeNotifies::Remove(const TComponent* component)
 {
     const std::size_t at = Find(component);
     if (at == NotFound) return;
+    if (component == FLatest) FLatest = nullptr;
     --FLive;
     if (!FTable) {
         FItems.erase(FItems.begin() + std::ptrdiff_t(at));
@@ -47,6 +49,7 @@ TComponent* TFreeNotifies::TakeLast()
     DropTrailingHoles();
     TComponent* last = FItems.back();
     FItems.pop_back();
+    if (last == FLatest) FLatest = nullptr;
     --FLive;
     if (FTable) {
         FTable->erase(last);

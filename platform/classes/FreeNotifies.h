@@ -21,7 +21,10 @@ public:
 
     bool Empty() const { return FLive == 0; }
     std::size_t Count() const { return FLive; }
-    bool Contains(const TComponent* component) const { return Find(component) != NotFound; }
+    bool Contains(const TComponent* component) const
+    {
+        return (component && component == FLatest) || Find(component) != NotFound;
+    }
 
     // Adds component, which is not there, at the end.
     void Append(TComponent* component);
@@ -47,4 +50,8 @@ private:
     std::vector<TComponent*> FItems;
     std::size_t FLive = 0;
     std::unique_ptr<std::unordered_map<const TComponent*, std::size_t>> FTable;
+    // The link made last, while it lasts: asked for again (a view rebuilt
+    // over the same components), it is found here, in the component itself,
+    // without a look at the list.
+    const TComponent* FLatest = nullptr;
 };
