@@ -101,9 +101,11 @@ public:
     TTreeNode* OwnerNodeOf(TTreeNode* node) const;
     bool IsReferenceNode(TTreeNode* node) const;
     TTreeNode* FindObjectNode(TObject* object);
-    // Records node, just added, as showing its object and asks for free
-    // notification of the object when it is a component.
+    // Records node, just added, as showing its object.
     void WatchNode(TTreeNode* node);
+    // Asks for free notification of the components recorded since the last
+    // call: before anything can run that might destroy one (a message box).
+    void WatchShownComponents();
 
     // The property pane.
     void FillPropertyList(TObject* object);

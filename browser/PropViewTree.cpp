@@ -46,8 +46,10 @@ void TPropsView::RebuildTree()
     try {
         AddBranches(RootNode, RootComponent);
     } catch (const Exception& e) {
+        WatchShownComponents();
         ShowMessage(e.Message());
     }
+    WatchShownComponents();
     TreeView1->AlphaSort();
     RootNode->Expand(false);
     BackNode = NodeAt(back);

@@ -37,11 +37,12 @@ bool Within(const TTreeNode* node, const TNodeSet& nodes)
 
 void TPropsView::WatchNode(TTreeNode* node)
 {
-    TObject* object = NodeObject(node);
-    if (!object) return;
-    auto* component = dynamic_cast<TComponent*>(object);
-    FShown.Add(object, node, component != nullptr);
-    if (component) FreeNotification(component);
+    if (TObject* object = NodeObject(node)) FShown.Add(object, node, dynamic_cast<TComponent*>(object));
+}
+
+void TPropsView::WatchShownComponents()
+{
+    FShown.ForEachComponent([this](TComponent* component) { FreeNotification(component); });
 }
 
 void TPropsView::Notification(TComponent* component, TOperation operation)

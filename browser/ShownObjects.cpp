@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-void TShownObjects::Add(const TObject* object, TTreeNode* node, bool component)
+void TShownObjects::Add(const TObject* object, TTreeNode* node, TComponent* component)
 {
     FRecords.push_back({object, node, component});
     if (FTableMade) FTable[object].push_back(FRecords.size() - 1);
@@ -15,6 +15,7 @@ void TShownObjects::Clear()
     FRecords.clear();
     FTable.clear();
     FTableMade = false;
+    FWatched = 0;
 }
 
 const TShownObjects::TPositions* TShownObjects::Find(const TObject* object)

@@ -13,13 +13,14 @@
 #include <unordered_map>
 #include <vector>
 
+class TComponent;
 class TObject;
 class TTreeNode;
 
 class TShownObjects {
 public:
-    // node, just added, shows object.
-    void Add(const TObject* object, TTreeNode* node, bool component);
+    // node, just added, shows object; component is the object when it is one.
+    void Add(const TObject* object, TTreeNode* node, TComponent* component);
     // node is about to go: it shows its object no more.
     void Forget(const TTreeNode* node);
     // The tree was cleared.
@@ -28,6 +29,12 @@ public:
     bool Shows(const TObject* object);
     // object is shown and was no component when its nodes were added.
     bool ShowsNonComponent(const TObject* object);
+    // Calls f for each component added (once per node) since the last call.
+    template <class F> void ForEachComponent(F&& f)
+    {
+        for (; FWatched < FRecords.size(); ++FWatched)
+            if (FRecords[FWatched].Component) f(FRecords[FWatched].Component);
+    }
     // The nodes that show object, in the order they were added.
     std::vector<TTreeNode*> NodesOf(const TObject* object);
 
@@ -35,7 +42,7 @@ private:
     struct TRecord {
         const TObject* Object;
         TTreeNode* Node;  // none once forgotten
-        bool Component;
+        TComponent* Component;
     };
     // The records of one object, by position.
     using TPositions = std::vector<std::size_t>;
@@ -44,4 +51,5 @@ private:
     std::vector<TRecord> FRecords;
     std::unordered_map<const TObject*, TPositions> FTable;
     bool FTableMade = false;
+    std::size_t FWatched = 0;  // records passed to ForEachComponent
 };
