@@ -12,6 +12,10 @@
 //                       tree view painted once
 //   OpenClose           ShowFor and closing, a hundred times, each answered
 //                       from inside the modal loop
+//   DestroyShown        every form and module of a fresh graph destroyed one
+//                       by one under the built tree (one notification per
+//                       component); DestroyUnwatched the same with no
+//                       browser, the floor
 //
 //   build/bin/browser_bench --benchmark_counters_tabular=true
 #include "BareWalk.h"
@@ -188,5 +192,36 @@ void OpenClose(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * Cycles);
 }
 BENCHMARK(OpenClose)->Arg(10'000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+
+// Frees the root's components, last first, as an owner does; with watched,
+// under a browser whose tree shows them all.
+void DestroyGraph(benchmark::State& state, bool watched)
+{
+    int nodes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TObjectGraph graph(Size(state), 1);
+        std::unique_ptr<TBenchBrowser> browser;
+        if (watched) {
+            browser = std::make_unique<TBenchBrowser>(graph);
+            browser->View().RebuildTree();
+            nodes = browser->NodeCount();
+        }
+        state.ResumeTiming();
+        graph.Root()->DestroyComponents();
+        state.PauseTiming();
+        if (browser) nodes -= browser->NodeCount();
+        browser.reset();
+        state.ResumeTiming();
+    }
+    state.counters["nodes_dropped"] = nodes;
+    state.SetItemsProcessed(state.iterations() * Size(state));
+}
+
+void DestroyShown(benchmark::State& state) { DestroyGraph(state, true); }
+BENCHMARK(DestroyShown)->Apply(Sizes)->Iterations(3);
+
+void DestroyUnwatched(benchmark::State& state) { DestroyGraph(state, false); }
+BENCHMARK(DestroyUnwatched)->Apply(Sizes)->Iterations(3);
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "PList.h"
 
 #include "ObjectNodeIndex.h"
+#include "ShownObjects.h"
 
 #include <memory>
 #include <vector>
@@ -100,6 +101,11 @@ public:
     TTreeNode* OwnerNodeOf(TTreeNode* node) const;
     bool IsReferenceNode(TTreeNode* node) const;
     TTreeNode* FindObjectNode(TObject* object);
+    // Records node, just added, as showing its object.
+    void WatchNode(TTreeNode* node);
+    // Asks for free notification of the components recorded since the last
+    // call: before anything can run that might destroy one (a message box).
+    void WatchShownComponents();
 
     // The property pane.
     void FillPropertyList(TObject* object);
@@ -134,6 +140,10 @@ public:
     void ViewPropInfoActionUpdate(TObject* Sender);
     void About1Click(TObject* Sender);
 
+protected:
+    // A component shown in the tree goes: see DropShown.
+    void Notification(TComponent* component, TOperation operation) override;
+
 private:
     // Where a node stands, by what it shows: its object, or for a group
     // node its parent's object and the group's title.
@@ -155,6 +165,17 @@ private:
     // The first non-reference node of each object, in index order, for the
     // tree as it stands.
     TObjectNodeIndex FNodeIndex;
+    // Components destroyed while shown (PropViewWatch.cpp). Deletes the
+    // nodes of component and of the objects that are no components shown
+    // beneath them, anywhere in the tree, with groups they leave empty;
+    // empties the pane that lists one of those objects or whose node goes;
+    // clears Go back and the pane's links that lead to a deleted node.
+    // Reads neither the component nor those objects.
+    void DropShown(const TComponent* component);
+    // Every object node of the tree, by object.
+    TShownObjects FShown;
+    // Nodes are being deleted by DropShown: a change of selection fills nothing.
+    bool FDropping = false;
 };
 
 // The text of a component's tree line: class name, "* ", name.

@@ -87,7 +87,7 @@ void TPropsView::RefreshPropertyList()
 
 void TPropsView::TreeView1Change(TObject*, TTreeNode* Node)
 {
-    if (!Node || !Node->GetSelected()) return;
+    if (!Node || !Node->GetSelected() || FDropping) return;
     FillPropertyList(ObjectOrParentObject(Node));
 }
 

@@ -34,23 +34,30 @@ void TPropsView::RebuildTree()
     BackNode = nullptr;
 
     // A failure of any kind ends the build; what was added stays, sorted and
-    // expanded, and the failure's text is shown over it once the brackets close.
+    // expanded, and the failure's text is shown over it once the brackets close
+    // (and the shown components are watched, since the message box's modal
+    // loop may run what destroys them).
     TFailureReport failure;
     {
         TTreeNodes* nodes = TreeView1->Items();
         TUpdateScope<TTreeNodes> treeUpdate(nodes);
         nodes->Clear();
         FNodeIndex.Invalidate();
+        FShown.Clear();
         TUpdateScope<TListItems> rowsUpdate(ListView1->Items());
         ListView1->Items()->Clear();
 
+        RootNode = nullptr;
+        if (!RootComponent) return;  // destroyed while shown: nothing left to show
         RootNode = nodes->AddObject(nullptr, ComponentCaption(RootComponent), RootComponent);
+        WatchNode(RootNode);
         SetImage(RootNode, ObjectImage);
         try {
             AddBranches(RootNode, RootComponent);
         } catch (...) {
             failure.Note();
         }
+        WatchShownComponents();
         TreeView1->AlphaSort();
         RootNode->Expand(false);
         BackNode = NodeAt(back);
@@ -196,11 +203,13 @@ bool TPropsView::TBranchBuilder::Advance(TOwnedLevel& level)
         if (auto* control = dynamic_cast<TControl*>(component)) {
             if (!level.ShowControls) continue;
             TTreeNode* child = FNodes.AddChildObject(level.Controls, ComponentCaption(control), control);
+            FView.WatchNode(child);
             SetImage(child, dynamic_cast<TWinControl*>(control) ? WinControlImage : ControlImage);
             ScheduleBranches(child, control);
         } else {
             if (!level.ShowComponents) continue;
             TTreeNode* child = FNodes.AddChildObject(level.Components, ComponentCaption(component), component);
+            FView.WatchNode(child);
             SetImage(child, ObjectImage);
             ScheduleBranches(child, component);
         }
@@ -231,6 +240,7 @@ bool TPropsView::TBranchBuilder::Advance(TObjectsLevel& level)
         TObject* value = level.List->ObjectValue(i);
         if (!value) continue;
         TTreeNode* child = FNodes.AddChildObject(level.Group, level.List->NodeCaption(i), value);
+        FView.WatchNode(child);
         SetImage(child, ObjectImage);
         // An object already on the path closes a cycle: its node stays a leaf.
         const bool onPath = FOnPath.contains(value);

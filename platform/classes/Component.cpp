@@ -51,11 +51,9 @@ TComponent::~TComponent()
 {
     FComponentState << csDestroying;
     // Tell everyone who asked; each may ask to stop being told meanwhile.
-    while (!FFreeNotifies.empty()) {
-        TComponent* other = FFreeNotifies.back();
-        FFreeNotifies.pop_back();
-        auto& back = other->FFreeNotifies;
-        back.erase(std::remove(back.begin(), back.end(), this), back.end());
+    while (!FFreeNotifies.Empty()) {
+        TComponent* other = FFreeNotifies.TakeLast();
+        other->FFreeNotifies.Remove(this);
         other->Notification(this, opRemove);
     }
     DestroyComponents();
@@ -186,24 +184,27 @@ void TComponent::DestroyComponents()
 void TComponent::FreeNotification(TComponent* component)
 {
     if (!component || component == this) return;
-    if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), component) == FFreeNotifies.end())
-        FFreeNotifies.push_back(component);
-    auto& back = component->FFreeNotifies;
-    if (std::find(back.begin(), back.end(), this) == back.end()) back.push_back(this);
+    // The link is mutual: the shorter side tells whether it is there.
+    const bool linked = component->FFreeNotifies.Count() < FFreeNotifies.Count()
+                            ? component->FFreeNotifies.Contains(this)
+                            : FFreeNotifies.Contains(component);
+    if (linked) return;
+    FFreeNotifies.Append(component);
+    component->FFreeNotifies.Append(this);
 }
 
 void TComponent::RemoveFreeNotification(TComponent* component)
 {
     if (!component) return;
-    FFreeNotifies.erase(std::remove(FFreeNotifies.begin(), FFreeNotifies.end(), component), FFreeNotifies.end());
-    auto& back = component->FFreeNotifies;
-    back.erase(std::remove(back.begin(), back.end(), this), back.end());
+    FFreeNotifies.Remove(component);
+    component->FFreeNotifies.Remove(this);
 }
 
 void TComponent::Notification(TComponent* component, TOperation operation)
 {
-    if (operation == opRemove && component)
-        FFreeNotifies.erase(std::remove(FFreeNotifies.begin(), FFreeNotifies.end(), component), FFreeNotifies.end());
+    // A component that leaves (its owner, or for good) is linked no more,
+    // on neither side: a link left on its side would outlive this one.
+    if (operation == opRemove && component) RemoveFreeNotification(component);
 }
 
 void TComponent::SetParentComponent(TComponent*) {}

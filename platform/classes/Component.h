@@ -8,6 +8,8 @@
 #include "System.h"
 #include "TypInfo.h"
 
+#include "FreeNotifies.h"
+
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -70,8 +72,11 @@ public:
     // Frees every owned component, last first.
     void DestroyComponents();
 
-    // Asks to be told (Notification with opRemove) when component is freed.
+    // Asks to be told (Notification with opRemove) when component is freed;
+    // the link is mutual, and made once however often it is asked for.
+    // Constant time, however many links either side has.
     void FreeNotification(TComponent* component);
+    // Ends the link on both sides.
     void RemoveFreeNotification(TComponent* component);
 
     // Called once a window description has set every property.
@@ -112,7 +117,7 @@ private:
     std::vector<TComponent*> FComponents;
     std::unordered_map<AnsiString, TComponent*> FNames;  // named owned components, by upper-case name
     std::uint64_t FComponentsChanges = 0;  // counts inserts and removals
-    std::vector<TComponent*> FFreeNotifies;
+    TFreeNotifies FFreeNotifies;
 };
 
 bool IsValidIdent(std::string_view ident);
