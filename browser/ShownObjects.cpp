@@ -1,18 +1,21 @@
 #include "ShownObjects.h"
 
 #include "ComCtrls.h"
+#include "Component.h"
 
 #include <algorithm>
 
 void TShownObjects::Add(const TObject* object, TTreeNode* node, TComponent* component)
 {
-    FRecords.push_back({object, node, component});
+    FRecords.push_back({object, node});
+    FIsComponent.push_back(component != nullptr);
     if (FTableMade) FTable[object].push_back(FRecords.size() - 1);
 }
 
 void TShownObjects::Clear()
 {
     FRecords.clear();
+    FIsComponent.clear();
     FTable.clear();
     FTableMade = false;
     FWatched = 0;
@@ -48,7 +51,14 @@ bool TShownObjects::Shows(const TObject* object) { return Find(object) != nullpt
 bool TShownObjects::ShowsNonComponent(const TObject* object)
 {
     const TPositions* positions = Find(object);
-    return positions && !FRecords[positions->front()].Component;
+    return positions && !FIsComponent[positions->front()];
+}
+
+// Only records of components are asked for their component: the object is
+// one, so the cast is no read of it.
+TComponent* TShownObjects::ComponentOf(const TRecord& record)
+{
+    return static_cast<TComponent*>(const_cast<TObject*>(record.Object));
 }
 
 std::vector<TTreeNode*> TShownObjects::NodesOf(const TObject* object)

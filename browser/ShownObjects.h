@@ -33,7 +33,7 @@ public:
     template <class F> void ForEachComponent(F&& f)
     {
         for (; FWatched < FRecords.size(); ++FWatched)
-            if (FRecords[FWatched].Component) f(FRecords[FWatched].Component);
+            if (FIsComponent[FWatched]) f(ComponentOf(FRecords[FWatched]));
     }
     // The nodes that show object, in the order they were added.
     std::vector<TTreeNode*> NodesOf(const TObject* object);
@@ -42,13 +42,16 @@ private:
     struct TRecord {
         const TObject* Object;
         TTreeNode* Node;  // none once forgotten
-        TComponent* Component;
     };
+    static TComponent* ComponentOf(const TRecord& record);
     // The records of one object, by position.
     using TPositions = std::vector<std::size_t>;
     const TPositions* Find(const TObject* object);
 
     std::vector<TRecord> FRecords;
+    // Whether each record's object is a component: a bit beside the records
+    // rather than a field in each, as there is a record for every node.
+    std::vector<bool> FIsComponent;
     std::unordered_map<const TObject*, TPositions> FTable;
     bool FTableMade = false;
     std::size_t FWatched = 0;  // records passed to ForEachComponent

@@ -5,6 +5,7 @@
 #include "TreeModel.h"
 
 #include <algorithm>
+#include <new>
 #include <unordered_set>
 
 IMPLEMENT_CLASS(TTreeNode, ComCtrls) {}
@@ -17,7 +18,7 @@ namespace {
     throw EListError(Format("List index out of bounds (%d)", index));
 }
 
-bool TextBefore(const std::unique_ptr<TTreeNode>& a, const std::unique_ptr<TTreeNode>& b)
+bool TextBefore(const TTreeNodePtr& a, const TTreeNodePtr& b)
 {
     return CompareText(a->Text(), b->Text()) < 0;
 }
@@ -25,7 +26,7 @@ bool TextBefore(const std::unique_ptr<TTreeNode>& a, const std::unique_ptr<TTree
 // Puts children in text order, equal texts keeping theirs. Most levels hold
 // a handful of nodes: those are sorted in place, without the buffer that
 // stable_sort allocates.
-void SortByText(std::vector<std::unique_ptr<TTreeNode>>& children)
+void SortByText(std::vector<TTreeNodePtr>& children)
 {
     constexpr std::size_t SmallLevel = 16;
     if (children.size() > SmallLevel) {
@@ -33,7 +34,7 @@ void SortByText(std::vector<std::unique_ptr<TTreeNode>>& children)
         return;
     }
     for (auto i = children.begin() + (children.empty() ? 0 : 1); i < children.end(); ++i) {
-        std::unique_ptr<TTreeNode> node = std::move(*i);
+        TTreeNodePtr node = std::move(*i);
         auto j = i;
         for (; j != children.begin() && TextBefore(node, *(j - 1)); --j) *j = std::move(*(j - 1));
         *j = std::move(node);
@@ -55,9 +56,9 @@ TTreeNode::TTreeNode(TTreeNodeKey, TTreeNodes* owner, TTreeNode* parent, AnsiStr
 // the tree.
 TTreeNode::~TTreeNode()
 {
-    std::vector<std::unique_ptr<TTreeNode>> doomed = std::move(FChildren);
+    std::vector<TTreeNodePtr> doomed = std::move(FChildren);
     while (!doomed.empty()) {
-        std::unique_ptr<TTreeNode> n = std::move(doomed.back());
+        TTreeNodePtr n = std::move(doomed.back());
         doomed.pop_back();
         for (auto& c : n->FChildren) doomed.push_back(std::move(c));
         n->FChildren.clear();
@@ -190,11 +191,29 @@ void TTreeNode::DeleteChildren()
     while (HasChildren()) FOwner->Delete(FChildren.back().get());
 }
 
+void TTreeNodeDelete::operator()(TTreeNode* node) const noexcept
+{
+    TTreeNodes* owner = node->FOwner;
+    node->~TTreeNode();
+    owner->FPool.Release(node);
+}
+
 // ---------------------------------------------------------------------------
 // TTreeNodes
 
+TTreeNodePtr TTreeNodes::NewNode(TTreeNode* parent, AnsiString text, TObject* data)
+{
+    void* slot = FPool.Allocate();
+    try {
+        return TTreeNodePtr(new (slot) TTreeNode(TTreeNodeKey(), this, parent, std::move(text), data));
+    } catch (...) {
+        FPool.Release(slot);
+        throw;
+    }
+}
+
 TTreeNodes::TTreeNodes(TCustomTreeView* owner)
-    : FOwner(owner), FRoot(std::make_unique<TTreeNode>(TTreeNodeKey(), this, nullptr, AnsiString(), nullptr))
+    : FOwner(owner), FPool(sizeof(TTreeNode)), FRoot(NewNode(nullptr, AnsiString(), nullptr))
 {
 }
 
@@ -238,7 +257,7 @@ bool TTreeNodes::SortedByText() const
 int TTreeNodes::SortedPosition(const TTreeNode* parent, const AnsiString& text) const
 {
     const auto& c = parent->FChildren;
-    const auto at = std::upper_bound(c.begin(), c.end(), text, [](const AnsiString& t, const std::unique_ptr<TTreeNode>& n) {
+    const auto at = std::upper_bound(c.begin(), c.end(), text, [](const AnsiString& t, const TTreeNodePtr& n) {
         return CompareText(t, n->Text()) < 0;
     });
     return int(at - c.begin());
@@ -246,7 +265,7 @@ int TTreeNodes::SortedPosition(const TTreeNode* parent, const AnsiString& text) 
 
 TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, AnsiString text, TObject* data)
 {
-    auto owned = std::make_unique<TTreeNode>(TTreeNodeKey(), this, parent, std::move(text), data);
+    TTreeNodePtr owned = NewNode(parent, std::move(text), data);
     TTreeNode* node = owned.get();
     node->FId = RegisterNode(node);
     auto& c = parent->FChildren;
@@ -432,7 +451,7 @@ void TTreeNodes::Delete(TTreeNode* node)
     TTreeNode* parent = node->FParent;
     const int row = node->FIndex;
     auto& c = parent->FChildren;
-    std::vector<std::unique_ptr<TTreeNode>> gone;
+    std::vector<TTreeNodePtr> gone;
     if (!Updating()) FOwner->FModel->BeginRemove(node);
     gone.push_back(std::move(c[std::size_t(row)]));
     c.erase(c.begin() + row);
@@ -468,7 +487,7 @@ void TTreeNodes::Clear()
     const bool selectionGone = FOwner->FSelected != nullptr;
     FOwner->FSelected = nullptr;
     if (!Updating()) FOwner->FModel->BeginReset();
-    std::vector<std::unique_ptr<TTreeNode>> gone = std::move(FRoot->FChildren);
+    std::vector<TTreeNodePtr> gone = std::move(FRoot->FChildren);
     FRoot->FChildren.clear();
     FCount = 0;
     FUnsorted.clear();
@@ -482,10 +501,10 @@ void TTreeNodes::Clear()
 
 // Frees whole subtrees without recursion, so that neither depth nor size
 // can exhaust the stack.
-void TTreeNodes::Dispose(std::vector<std::unique_ptr<TTreeNode>> nodes)
+void TTreeNodes::Dispose(std::vector<TTreeNodePtr> nodes)
 {
     while (!nodes.empty()) {
-        std::unique_ptr<TTreeNode> n = std::move(nodes.back());
+        TTreeNodePtr n = std::move(nodes.back());
         nodes.pop_back();
         for (auto& c : n->FChildren) nodes.push_back(std::move(c));
         n->FChildren.clear();

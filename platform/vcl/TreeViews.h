@@ -24,6 +24,7 @@
 #include "Graphics.h"
 #include "ImgList.h"
 #include "NotifyEvent.h"
+#include "TreeNodePool.h"
 
 #include <cstdint>
 #include <exception>
@@ -51,6 +52,12 @@ class TTreeNodeKey {
     friend class TTreeNodes;
     TTreeNodeKey() = default;
 };
+
+// Frees a node into the storage of its tree (TTreeNodes).
+struct TTreeNodeDelete {
+    void operator()(TTreeNode* node) const noexcept;
+};
+using TTreeNodePtr = std::unique_ptr<TTreeNode, TTreeNodeDelete>;
 
 class TTreeNode : public TPersistent {
     DECLARE_CLASS(TTreeNode, TPersistent)
@@ -127,12 +134,13 @@ private:
     friend class TTreeNodes;
     friend class TTreeModel;
     friend class TCustomTreeView;
+    friend struct TTreeNodeDelete;
 
     TTreeNodes* FOwner;
     TTreeNode* FParent;  // the hidden root for a top-level node
     // Sorting is lazy (see TTreeNodes): the order of the children, their
     // Index and the sort flag are a cache that readers bring up to date.
-    mutable std::vector<std::unique_ptr<TTreeNode>> FChildren;
+    mutable std::vector<TTreeNodePtr> FChildren;
     AnsiString FText;
     TObject* FData;
     std::uint64_t FId = 0;        // how the item model names the node
@@ -205,7 +213,9 @@ private:
     friend class TTreeNode;
     friend class TTreeModel;
     friend class TCustomTreeView;
+    friend struct TTreeNodeDelete;
 
+    TTreeNodePtr NewNode(TTreeNode* parent, AnsiString text, TObject* data);
     TTreeNode* InsertNode(TTreeNode* parent, AnsiString text, TObject* data);
     void CheckOwn(const TTreeNode* node) const;
     int SortedPosition(const TTreeNode* parent, const AnsiString& text) const;
@@ -225,7 +235,7 @@ private:
     std::vector<TTreeNode*> Subtree(TTreeNode* node) const;
     // Runs OnDeletion for nodes, last first; the first exception is kept for the caller.
     void AnnounceDeletion(const std::vector<TTreeNode*>& nodes, std::exception_ptr& failure);
-    void Dispose(std::vector<std::unique_ptr<TTreeNode>> nodes);
+    void Dispose(std::vector<TTreeNodePtr> nodes);
     void ForgetPendingSorts(const std::vector<TTreeNode*>& doomed);
 
     std::uint64_t RegisterNode(TTreeNode* node);
@@ -233,7 +243,8 @@ private:
     TTreeNode* NodeFromId(std::uint64_t id) const;
 
     TCustomTreeView* FOwner;
-    std::unique_ptr<TTreeNode> FRoot;  // hidden: the parent of the top-level nodes
+    TTreeNodePool FPool;  // made before the nodes, freed after them
+    TTreeNodePtr FRoot;   // hidden: the parent of the top-level nodes
     int FCount = 0;
     int FUpdateCount = 0;
     bool FResetPending = false;   // structure changed inside the update
