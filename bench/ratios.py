@@ -99,6 +99,18 @@ def main(path, ide_path=None):
                   f"(+{ide['rss_growth_KB']:.0f} KB; heap +{ide['heap_growth_after_2_KB']:.0f} KB after the 2nd) "
                   f"| no growth beyond noise |")
     print()
+    print("| shape (ms, CPU) | 1,000 | 10,000 | 100,000 |")
+    print("|---|---|---|---|")
+    for name in ["RebuildTreeOfChain", "RebuildTreeOfSiblings", "MakeAndFreeChain", "MakeAndFreeSiblings",
+                 "DestroyShown", "DestroyUnwatched"]:
+        cells = []
+        for n in sizes:
+            try:
+                cells.append("{:.3g}".format(cpu(f"{name}/{n}")))
+            except KeyError:
+                cells.append("not run")
+        print(f"| {name} | " + " | ".join(cells) + " |")
+    print()
     print("| ValueText | ns (CPU) | text |")
     print("|---|---|---|")
     for name, b in runs.items():
