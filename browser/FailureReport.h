@@ -5,7 +5,7 @@
 //
 //   TFailureReport failures;
 //   {
-//       TUpdateScope<TListItems> update(rows);
+//       const TListItems::TUpdate update(*rows);
 //       for (...) try { Read(); } catch (...) { failures.Note(); }
 //   }
 //   failures.Show();

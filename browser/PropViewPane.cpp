@@ -3,7 +3,6 @@
 
 #include "FailureReport.h"
 #include "PaneRow.h"
-#include "UpdateScope.h"
 
 namespace {
 
@@ -51,7 +50,7 @@ void TPropsView::FillPropertyList(TObject* object)
     TFailureReport failures;
     {
         TListItems* rows = ListView1->Items();
-        TUpdateScope<TListItems> update(rows);
+        const TListItems::TUpdate update(*rows);
         rows->Clear();
         PropList->Load(object, SelectedKinds());
         for (int i = 0; i < PropList->Count; ++i) {

@@ -3,7 +3,6 @@
 #include "PropViewMain.h"
 
 #include "FailureReport.h"
-#include "UpdateScope.h"
 
 #include <memory>
 #include <unordered_set>
@@ -40,11 +39,11 @@ void TPropsView::RebuildTree()
     TFailureReport failure;
     {
         TTreeNodes* nodes = TreeView1->Items();
-        TUpdateScope<TTreeNodes> treeUpdate(nodes);
+        const TTreeNodes::TUpdate treeUpdate(*nodes);
         nodes->Clear();
         FNodeIndex.Invalidate();
         FShown.Clear();
-        TUpdateScope<TListItems> rowsUpdate(ListView1->Items());
+        const TListItems::TUpdate rowsUpdate(*ListView1->Items());
         ListView1->Items()->Clear();
 
         RootNode = nullptr;

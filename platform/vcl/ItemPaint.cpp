@@ -1,6 +1,6 @@
 #include "ItemPaint.h"
 
-#include "Graphics.h"
+#include "ImgList.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -16,6 +16,29 @@ void ResetItemCanvas(TCanvas& canvas, const TFont& font, bool shownSelected)
 {
     canvas.SetFont(&font);
     if (shownSelected) canvas.Font()->SetColor(clHighlightText);
+}
+
+TCustomDrawState ItemDrawState(bool selected, bool focused, const QStyleOptionViewItem& option, bool enabled)
+{
+    TCustomDrawState state;
+    if (selected) state << cdsSelected;
+    if (focused) state << cdsFocused;
+    if (option.state & QStyle::State_MouseOver) state << cdsHot;
+    if (!enabled) state << cdsDisabled;
+    return state;
+}
+
+void ReserveDecoration(QStyleOptionViewItem& option, const TCustomImageList& images)
+{
+    option.features |= QStyleOptionViewItem::HasDecoration;
+    option.decorationSize = QSize(images.Width(), images.Height());
+}
+
+TSelectionFill SelectionFillOf(bool shownSelected, bool rowSelect, bool textCell)
+{
+    if (!shownSelected) return TSelectionFill::None;
+    if (rowSelect) return TSelectionFill::Row;
+    return textCell ? TSelectionFill::Text : TSelectionFill::None;
 }
 
 namespace {

@@ -6,12 +6,14 @@
 // item is drawn with the canvas font as the custom-draw handler left it.
 #pragma once
 
+#include "CustomDraw.h"
+#include "Graphics.h"
+
 #include <QStyleOptionViewItem>
 
 class QPainter;
 class QWidget;
-class TCanvas;
-class TFont;
+class TCustomImageList;
 
 // Whether a selected item looks selected: with hideSelection only while its
 // view has the focus.
@@ -21,7 +23,19 @@ bool SelectionShown(bool selected, bool hideSelection, const QWidget* view);
 // highlight-text colour when the item looks selected.
 void ResetItemCanvas(TCanvas& canvas, const TFont& font, bool shownSelected);
 
+// What a custom-draw event is told of an item: selected and focused as the
+// view has it, hot under the mouse, disabled with its control.
+TCustomDrawState ItemDrawState(bool selected, bool focused, const QStyleOptionViewItem& option, bool enabled);
+
+// Gives option the room of a picture of images, whether the item shows one or not.
+void ReserveDecoration(QStyleOptionViewItem& option, const TCustomImageList& images);
+
 enum class TSelectionFill { None, Row, Text };
+
+// Where a cell is drawn on the selection background: nowhere unless the
+// item looks selected; the whole row with rowSelect, else the text of the
+// cell that carries the item's text (textCell).
+TSelectionFill SelectionFillOf(bool shownSelected, bool rowSelect, bool textCell);
 
 // Draws the item of option with font (its colour included), on the
 // selection background where fill says.
@@ -44,4 +58,15 @@ public:
 
 private:
     QPainter& FPainter;
+};
+
+// A custom-draw handler's run: the canvas draws on painter, whose state comes
+// back however the handler ends.
+class TItemCustomDraw {
+public:
+    TItemCustomDraw(TCanvas& canvas, QPainter& painter) : FSaved(painter), FBound(canvas, painter) {}
+
+private:
+    TPainterState FSaved;
+    TCanvasPaint FBound;
 };

@@ -73,7 +73,7 @@ TListItem* TListItems::Add()
     TListModel& model = *FOwner->FModel;
     if (Updating()) {
         FItems.push_back(std::move(item));
-        FResetPending = true;
+        FUpdates.ResetNeeded();
     } else {
         model.BeginInsert(Count());
         FItems.push_back(std::move(item));
@@ -103,7 +103,7 @@ void TListItems::Delete(int index)
     AnnounceDeletion(item, failure);
     TListModel& model = *FOwner->FModel;
     if (Updating()) {
-        FResetPending = true;
+        FUpdates.ResetNeeded();
     } else {
         model.BeginRemove(index);
     }
@@ -124,7 +124,7 @@ void TListItems::Clear()
         for (const auto& item : FItems) AnnounceDeletion(item.get(), failure);
     TListModel& model = *FOwner->FModel;
     if (Updating())
-        FResetPending = true;
+        FUpdates.ResetNeeded();
     else
         model.BeginReset();
     std::vector<std::unique_ptr<TListItem>> gone = std::move(FItems);
@@ -138,20 +138,19 @@ void TListItems::Clear()
 void TListItems::RowChanged(const TListItem* item)
 {
     if (Updating())
-        FRepaintPending = true;
+        FUpdates.RepaintNeeded();
     else
         FOwner->FModel->RowChanged(item->FIndex);
 }
 
 void TListItems::BeginUpdate()
 {
-    if (FUpdateCount++ == 0) FOwner->UpdateBegun();
+    if (FUpdates.Open()) FOwner->UpdateBegun();
 }
 
 void TListItems::EndUpdate()
 {
-    if (FUpdateCount == 0 || --FUpdateCount > 0) return;
-    const bool reset = std::exchange(FResetPending, false);
-    const bool repaint = std::exchange(FRepaintPending, false);
-    FOwner->UpdateEnded(reset, repaint);
+    if (!FUpdates.Close()) return;
+    const TViewUpdates::TPending pending = FUpdates.TakePending();
+    FOwner->UpdateEnded(pending.Reset, pending.Repaint);
 }

@@ -4,7 +4,6 @@
 
 #include "ClassBuilder.h"
 #include "Guard.h"
-#include "ItemPaint.h"
 #include "ListModel.h"
 #include "ListWidget.h"
 
@@ -29,29 +28,10 @@ IMPLEMENT_CLASS(TListView, ComCtrls)
     p.Property("OnSelectItem", &TListView::OnSelectItem);
 }
 
-namespace {
-
-class TPushing {
-public:
-    explicit TPushing(int& depth) : FDepth(depth) { ++FDepth; }
-    ~TPushing() { --FDepth; }
-    TPushing(const TPushing&) = delete;
-    TPushing& operator=(const TPushing&) = delete;
-
-private:
-    int& FDepth;
-};
-
-} // namespace
-
 TCustomListView::TCustomListView(TComponent* AOwner)
-    : TWinControl(AOwner), FModel(std::make_unique<TListModel>(*this)),
-      FColumns(std::make_unique<TListColumns>(this)), FItems(std::make_unique<TListItems>(this)),
-      FCanvas(std::make_unique<TCanvas>())
+    : TItemViewControl(AOwner, 250, 150), FModel(std::make_unique<TListModel>(*this)),
+      FColumns(std::make_unique<TListColumns>(this)), FItems(std::make_unique<TListItems>(this))
 {
-    SetBounds(Left(), Top(), 250, 150);
-    SetColor(clWindow);
-    SetTabStop(true);
 }
 
 TCustomListView::~TCustomListView()
@@ -62,7 +42,6 @@ TCustomListView::~TCustomListView()
         view->setModel(nullptr);
     }
     FModel.reset();
-    if (FSmallImages) FSmallImages->RemoveChangeListener(this);
 }
 
 TListWidget* TCustomListView::View() const { return static_cast<TListWidget*>(ExistingWidget()); }
@@ -70,25 +49,20 @@ TListWidget* TCustomListView::View() const { return static_cast<TListWidget*>(Ex
 QWidget* TCustomListView::CreateWidget(QWidget* parent)
 {
     auto* view = new TListWidget(parent, *this);
-    view->setModel(FModel.get());
-    view->setItemDelegate(new TListDelegate(*view));
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    SetUpView(*view, *FModel, new TListDelegate(*view), FItems->Updating());
     view->setTabKeyNavigation(false);
     view->setWordWrap(false);
     view->setCornerButtonEnabled(false);
-    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     view->verticalHeader()->hide();
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->horizontalHeader()->setHighlightSections(false);
     view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    if (FItems->Updating()) view->setUpdatesEnabled(false);
     QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view, [view] {
         if (TCustomListView* list = view->List()) Guarded([list] { list->ViewSelectionChanged(); }, list);
     });
     QObject::connect(view->horizontalHeader(), &QHeaderView::sectionResized, view, [view](int column, int, int width) {
         if (TCustomListView* list = view->List()) Guarded([&] { list->ViewColumnResized(column, width); }, list);
     });
-    HookWidgetEvents(view->viewport());
     return view;
 }
 
@@ -100,18 +74,6 @@ void TCustomListView::UpdateWidget()
     PushSelection();
 }
 
-void TCustomListView::ColorChanged()
-{
-    inherited::ColorChanged();
-    if (TListWidget* view = View()) {
-        QPalette pal = view->palette();
-        const QColor color = ColorToQColor(Color());
-        if (color.isValid()) pal.setColor(QPalette::Base, color);
-        view->setPalette(pal);
-        ClearViewHighlight(view);
-    }
-}
-
 // The rows' height follows the font.
 void TCustomListView::FontChanged()
 {
@@ -121,17 +83,14 @@ void TCustomListView::FontChanged()
 
 void TCustomListView::ApplyViewOptions()
 {
-    TListWidget* view = View();
-    if (!view) return;
-    view->setShowGrid(FGridLines);
-    view->setSelectionMode(FMultiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
-    view->setEditTriggers(FReadOnly ? QAbstractItemView::NoEditTriggers
-                                    : QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
-    const QSize icon = FSmallImages ? QSize(FSmallImages->Width(), FSmallImages->Height()) : QSize();
-    view->setIconSize(icon);
-    view->verticalHeader()->setDefaultSectionSize(std::max(view->fontMetrics().height(), icon.height()) + 4);
-    ClearViewHighlight(view);
-    view->viewport()->update();
+    if (TListWidget* view = View()) {
+        view->setShowGrid(FGridLines);
+        view->setSelectionMode(FMultiSelect ? QAbstractItemView::ExtendedSelection
+                                            : QAbstractItemView::SingleSelection);
+        const int iconHeight = SmallImages() ? SmallImages()->Height() : 0;
+        view->verticalHeader()->setDefaultSectionSize(std::max(view->fontMetrics().height(), iconHeight) + 4);
+    }
+    inherited::ApplyViewOptions();
 }
 
 // The header takes the columns' widths.
@@ -139,7 +98,7 @@ void TCustomListView::ApplyColumns()
 {
     TListWidget* view = View();
     if (!view) return;
-    TPushing pushing(FPushing);
+    TPushing pushing(*this);
     for (int i = 0; i < FColumns->Count(); ++i) view->horizontalHeader()->resizeSection(i, FColumns->Items(i)->Width());
 }
 
@@ -149,7 +108,7 @@ void TCustomListView::ColumnsChanged(const TListColumn* column)
     if (column) {
         FModel->HeaderChanged(column->Index());
     } else {
-        TPushing pushing(FPushing);
+        TPushing pushing(*this);
         FModel->BeginReset();
         FModel->EndReset();
     }
@@ -200,7 +159,7 @@ void TCustomListView::PushItemSelection(const TListItem* item)
         FSelectionPending = true;
         return;
     }
-    TPushing pushing(FPushing);
+    TPushing pushing(*this);
     const QModelIndex index = FModel->IndexOf(item);
     QItemSelectionModel* selection = view->selectionModel();
     if (item->FSelected) {
@@ -219,7 +178,7 @@ void TCustomListView::PushSelection()
         FSelectionPending = true;
         return;
     }
-    TPushing pushing(FPushing);
+    TPushing pushing(*this);
     QItemSelection rows;
     const TListItem* first = nullptr;
     for (const auto& item : FItems->FItems) {
@@ -239,7 +198,7 @@ void TCustomListView::ItemRemoved(const TListItem* item)
 
 bool TCustomListView::Syncing() const
 {
-    return FPushing > 0 || FModel->Changing() || FItems->Updating() || WidgetUpdating();
+    return Pushing() || FModel->Changing() || FItems->Updating() || WidgetUpdating();
 }
 
 // The rows whose selection Qt changed follow it: those deselected first.
@@ -266,36 +225,23 @@ void TCustomListView::ViewSelectionChanged()
     }
 }
 
-void TCustomListView::UpdateBegun()
-{
-    if (TListWidget* view = View()) view->setUpdatesEnabled(false);
-}
-
 void TCustomListView::UpdateEnded(bool reset, bool repaint)
 {
     const bool selection = std::exchange(FSelectionPending, false);
-    TListWidget* view = View();
-    if (!view) return;
+    if (!View()) return;
     if (reset) {
-        TPushing pushing(FPushing);
+        TPushing pushing(*this);
         FModel->BeginReset();
         FModel->EndReset();
         ApplyColumns();
     }
     if (reset || selection) PushSelection();
-    view->setUpdatesEnabled(true);
-    if (repaint) view->viewport()->update();
+    UpdatesResumed(repaint);
 }
 
 void TCustomListView::SetGridLines(bool value)
 {
     FGridLines = value;
-    ApplyViewOptions();
-}
-
-void TCustomListView::SetRowSelect(bool value)
-{
-    FRowSelect = value;
     ApplyViewOptions();
 }
 
@@ -308,58 +254,11 @@ void TCustomListView::SetMultiSelect(bool value)
     ApplyViewOptions();
 }
 
-void TCustomListView::SetReadOnly(bool value)
-{
-    FReadOnly = value;
-    ApplyViewOptions();
-}
-
-void TCustomListView::SetHideSelection(bool value)
-{
-    FHideSelection = value;
-    ApplyViewOptions();
-}
-
-void TCustomListView::SetSmallImages(TCustomImageList* images)
-{
-    if (images == FSmallImages) return;
-    if (FSmallImages) {
-        FSmallImages->RemoveChangeListener(this);
-        FSmallImages->RemoveFreeNotification(this);
-    }
-    FSmallImages = images;
-    if (FSmallImages) {
-        FSmallImages->FreeNotification(this);
-        FSmallImages->AddChangeListener(this, [this] { ApplyViewOptions(); });
-    }
-    ApplyViewOptions();
-}
-
-void TCustomListView::Notification(TComponent* component, TOperation operation)
-{
-    inherited::Notification(component, operation);
-    if (operation == opRemove && component == FSmallImages) {
-        FSmallImages = nullptr;
-        ApplyViewOptions();
-    }
-}
-
-TListItem* TCustomListView::GetItemAt(int x, int y)
-{
-    auto* view = static_cast<TListWidget*>(Widget());
-    return FModel->ItemOf(view->indexAt(view->viewport()->mapFrom(view, QPoint(x, y))));
-}
+TListItem* TCustomListView::GetItemAt(int x, int y) { return FModel->ItemOf(IndexAt(x, y)); }
 
 TRect TListItem::DisplayRect() const
 {
     const TCustomListView* list = ListView();
-    const TListWidget* view = list->View();
-    if (!view) return {};
-    const QModelIndex index = list->FModel->IndexOf(this);
-    QRect r = view->visualRect(index);
-    if (r.isEmpty()) return {};
-    r.setLeft(0);
-    r.setRight(view->viewport()->width() - 1);
-    r.moveTopLeft(view->viewport()->mapTo(view, r.topLeft()));
-    return Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+    if (!list->View()) return {};
+    return list->ItemRect(list->FModel->IndexOf(this), true);
 }

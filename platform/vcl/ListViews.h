@@ -17,12 +17,12 @@
 #pragma once
 
 #include "Collection.h"
-#include "Controls.h"
 #include "CustomDraw.h"
-#include "Graphics.h"
 #include "ImgList.h"
+#include "ItemViews.h"
 #include "NotifyEvent.h"
 #include "StringList.h"
+#include "ViewUpdates.h"
 
 #include <exception>
 #include <memory>
@@ -172,19 +172,10 @@ public:
     // the view up to date at once. EndUpdate without BeginUpdate does nothing.
     void BeginUpdate();
     void EndUpdate();
-    bool Updating() const { return FUpdateCount > 0; }
+    bool Updating() const { return FUpdates.Updating(); }
 
     // A scoped update: BeginUpdate now, EndUpdate however the scope is left.
-    class TUpdate {
-    public:
-        explicit TUpdate(TListItems& items) : FItems(items) { FItems.BeginUpdate(); }
-        ~TUpdate() { FItems.EndUpdate(); }
-        TUpdate(const TUpdate&) = delete;
-        TUpdate& operator=(const TUpdate&) = delete;
-
-    private:
-        TListItems& FItems;
-    };
+    using TUpdate = TScopedUpdate<TListItems>;
 
 private:
     friend class TListItem;
@@ -197,16 +188,14 @@ private:
 
     TCustomListView* FOwner;
     std::vector<std::unique_ptr<TListItem>> FItems;
-    int FUpdateCount = 0;
-    bool FResetPending = false;
-    bool FRepaintPending = false;
+    TViewUpdates FUpdates;
 };
 
 // ---------------------------------------------------------------------------
 // The control
 
-class TCustomListView : public TWinControl {
-    DECLARE_CLASS(TCustomListView, TWinControl)
+class TCustomListView : public TItemViewControl {
+    DECLARE_CLASS(TCustomListView, TItemViewControl)
 public:
     explicit TCustomListView(TComponent* AOwner);
     ~TCustomListView() override;
@@ -225,27 +214,20 @@ public:
 
     bool GridLines() const { return FGridLines; }
     void SetGridLines(bool value);
-    // false: a selected row is highlighted in its first column only.
-    bool RowSelect() const { return FRowSelect; }
-    void SetRowSelect(bool value);
+    // RowSelect (false: a selected row is highlighted in its first column
+    // only), ReadOnly, HideSelection and Canvas (the font colour a custom-draw
+    // handler leaves is the colour of the row's texts): see TItemViewControl.
+
     // false: one row selected at most.
     bool MultiSelect() const { return FMultiSelect; }
     void SetMultiSelect(bool value);
-    bool ReadOnly() const { return FReadOnly; }
-    void SetReadOnly(bool value);
     // Kept; the scroll bars look as usual.
     bool FlatScrollBars() const { return FFlatScrollBars; }
     void SetFlatScrollBars(bool value) { FFlatScrollBars = value; }
-    bool HideSelection() const { return FHideSelection; }
-    void SetHideSelection(bool value);
-    TCustomImageList* SmallImages() const { return FSmallImages; }
-    void SetSmallImages(TCustomImageList* images);
+    TCustomImageList* SmallImages() const { return ItemImages(); }
+    void SetSmallImages(TCustomImageList* images) { SetItemImages(images); }
     TViewStyle ViewStyle() const { return FViewStyle; }
     void SetViewStyle(TViewStyle style) { FViewStyle = style; }
-
-    // The drawing canvas of custom-draw events: as for TCustomTreeView, the
-    // font colour the handler leaves is the colour of the row's texts.
-    TCanvas* Canvas() const { return FCanvas.get(); }
 
     // The row at a point of the client area, or none.
     TListItem* GetItemAt(int x, int y);
@@ -264,9 +246,8 @@ public:
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
     void UpdateWidget() override;
-    void ColorChanged() override;
     void FontChanged() override;
-    void Notification(TComponent* component, TOperation operation) override;
+    void ApplyViewOptions() override;
     virtual void Change(TListItem* item, TItemChange change) { OnChange(this, item, change); }
     virtual void SelectItem(TListItem* item, bool selected) { OnSelectItem(this, item, selected); }
     virtual void Deleting(TListItem* item) { OnDeletion(this, item); }
@@ -279,14 +260,12 @@ private:
     friend class TListDelegate;
 
     TListWidget* View() const;
-    void ApplyViewOptions();
     void ApplyColumns();
     void ColumnsChanged(const TListColumn* column);
     void SetItemSelected(TListItem* item, bool selected);
     void PushItemSelection(const TListItem* item);
     void PushSelection();
-    // From TListItems.
-    void UpdateBegun();
+    // From TListItems (and UpdateBegun).
     void UpdateEnded(bool reset, bool repaint);
     void ItemRemoved(const TListItem* item);
     // From the view.
@@ -297,17 +276,11 @@ private:
     std::unique_ptr<TListModel> FModel;
     std::unique_ptr<TListColumns> FColumns;
     std::unique_ptr<TListItems> FItems;
-    std::unique_ptr<TCanvas> FCanvas;
     int FSelCount = 0;
     bool FGridLines = false;
-    bool FRowSelect = false;
     bool FMultiSelect = false;
-    bool FReadOnly = false;
     bool FFlatScrollBars = false;
-    bool FHideSelection = true;
-    TCustomImageList* FSmallImages = nullptr;
     TViewStyle FViewStyle = vsIcon;
-    int FPushing = 0;
     bool FSelectionPending = false;
 };
 

@@ -13,20 +13,6 @@ void TListWidget::paintEvent(QPaintEvent* event)
     QTableView::paintEvent(event);
 }
 
-namespace {
-
-TCustomDrawState DrawStateOf(const TListItem& item, const QStyleOptionViewItem& option)
-{
-    TCustomDrawState state;
-    if (item.Selected()) state << cdsSelected;
-    if (option.state & QStyle::State_HasFocus) state << cdsFocused;
-    if (option.state & QStyle::State_MouseOver) state << cdsHot;
-    if (!item.ListView()->Enabled()) state << cdsDisabled;
-    return state;
-}
-
-} // namespace
-
 void TListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     TCustomListView* list = FView.List();
@@ -38,29 +24,21 @@ void TListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
             initStyleOption(&opt, index);
             const int column = index.column();
             if (column == 0)
-                if (const TCustomImageList* images = list->SmallImages()) {
-                    opt.features |= QStyleOptionViewItem::HasDecoration;
-                    opt.decorationSize = QSize(images->Width(), images->Height());
-                }
+                if (const TCustomImageList* images = list->SmallImages()) ReserveDecoration(opt, *images);
             const bool shownSelected = SelectionShown(item->Selected(), list->HideSelection(), &FView);
             TCanvas& canvas = *list->Canvas();
             if (FLast.Serial != FView.PaintSerial() || FLast.Row != index.row()) {
                 FLast = {FView.PaintSerial(), index.row(), true};
                 ResetItemCanvas(canvas, *list->Font(), shownSelected);
                 if (list->OnAdvancedCustomDrawItem) {
-                    TPainterState saved(*painter);
-                    TCanvasPaint bound(canvas, *painter);
-                    list->OnAdvancedCustomDrawItem(list, item, DrawStateOf(*item, opt), cdPrePaint, FLast.DefaultDraw);
+                    const TItemCustomDraw bound(canvas, *painter);
+                    const bool focused = opt.state & QStyle::State_HasFocus;
+                    const TCustomDrawState state = ItemDrawState(item->Selected(), focused, opt, list->Enabled());
+                    list->OnAdvancedCustomDrawItem(list, item, state, cdPrePaint, FLast.DefaultDraw);
                 }
             }
             if (!FLast.DefaultDraw) return;
-            TSelectionFill fill = TSelectionFill::None;
-            if (shownSelected) {
-                if (list->RowSelect())
-                    fill = TSelectionFill::Row;
-                else if (column == 0)
-                    fill = TSelectionFill::Text;
-            }
+            const TSelectionFill fill = SelectionFillOf(shownSelected, list->RowSelect(), column == 0);
             DrawItem(*painter, opt, *canvas.Font(), fill, &FView);
         },
         list);

@@ -277,7 +277,7 @@ TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, AnsiString text, TObject* d
             parent->FSortPending = true;
             FUnsorted.push_back(parent);
         }
-        FResetPending = true;
+        FUpdates.ResetNeeded();
     } else {
         const int row = SortedByText() ? SortedPosition(parent, node->Text()) : int(c.size());
         FOwner->FModel->BeginInsert(parent, row);
@@ -304,7 +304,7 @@ void TTreeNodes::NodeTextChanged(TTreeNode* node)
             parent->FSortPending = true;
             FUnsorted.push_back(parent);
         }
-        FResetPending = true;
+        FUpdates.ResetNeeded();
         return;
     }
     // The siblings are in order: the node's place is after every other
@@ -331,7 +331,7 @@ template <class F> void TTreeNodes::Reorder(F&& change)
 {
     if (Updating()) {
         change();
-        FResetPending = true;
+        FUpdates.ResetNeeded();
     } else {
         FOwner->FModel->BeginReorder();
         change();
@@ -413,13 +413,13 @@ std::vector<TTreeNode*> TTreeNodes::Subtree(TTreeNode* node) const
 void TTreeNodes::StructureChanged()
 {
     FOrderValid = false;
-    if (Updating()) FResetPending = true;
+    if (Updating()) FUpdates.ResetNeeded();
 }
 
 void TTreeNodes::NodeChanged(const TTreeNode* node)
 {
     if (Updating())
-        FRepaintPending = true;
+        FUpdates.RepaintNeeded();
     else
         FOwner->FModel->NodeChanged(node);
 }
@@ -514,17 +514,15 @@ void TTreeNodes::Dispose(std::vector<TTreeNodePtr> nodes)
 
 void TTreeNodes::BeginUpdate()
 {
-    if (FUpdateCount++ == 0) FOwner->UpdateBegun();
+    if (FUpdates.Open()) FOwner->UpdateBegun();
 }
 
 void TTreeNodes::EndUpdate()
 {
-    if (FUpdateCount == 0 || --FUpdateCount > 0) return;
+    if (!FUpdates.Close()) return;
     FlushSort();
-    const bool reset = FResetPending;
-    const bool repaint = FRepaintPending;
-    FResetPending = FRepaintPending = false;
-    FOwner->UpdateEnded(reset, repaint);
+    const TViewUpdates::TPending pending = FUpdates.TakePending();
+    FOwner->UpdateEnded(pending.Reset, pending.Repaint);
 }
 
 std::uint64_t TTreeNodes::RegisterNode(TTreeNode* node)

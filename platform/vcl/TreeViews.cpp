@@ -4,7 +4,6 @@
 
 #include "ClassBuilder.h"
 #include "Guard.h"
-#include "ItemPaint.h"
 #include "TreeModel.h"
 #include "TreeWidget.h"
 
@@ -23,29 +22,10 @@ IMPLEMENT_CLASS(TTreeView, ComCtrls)
     p.Property("OnDeletion", &TTreeView::OnDeletion);
 }
 
-namespace {
-
-// Marks the tree's own pushes into the view, whose echoes it ignores.
-class TPushing {
-public:
-    explicit TPushing(int& depth) : FDepth(depth) { ++FDepth; }
-    ~TPushing() { --FDepth; }
-    TPushing(const TPushing&) = delete;
-    TPushing& operator=(const TPushing&) = delete;
-
-private:
-    int& FDepth;
-};
-
-} // namespace
-
 TCustomTreeView::TCustomTreeView(TComponent* AOwner)
-    : TWinControl(AOwner), FModel(std::make_unique<TTreeModel>(*this)), FItems(std::make_unique<TTreeNodes>(this)),
-      FCanvas(std::make_unique<TCanvas>())
+    : TItemViewControl(AOwner, 121, 97), FModel(std::make_unique<TTreeModel>(*this)),
+      FItems(std::make_unique<TTreeNodes>(this))
 {
-    SetBounds(Left(), Top(), 121, 97);
-    SetColor(clWindow);
-    SetTabStop(true);
 }
 
 TCustomTreeView::~TCustomTreeView()
@@ -56,7 +36,6 @@ TCustomTreeView::~TCustomTreeView()
         view->setModel(nullptr);
     }
     FModel.reset();
-    if (FImages) FImages->RemoveChangeListener(this);
 }
 
 TTreeWidget* TCustomTreeView::View() const { return static_cast<TTreeWidget*>(ExistingWidget()); }
@@ -64,14 +43,10 @@ TTreeWidget* TCustomTreeView::View() const { return static_cast<TTreeWidget*>(Ex
 QWidget* TCustomTreeView::CreateWidget(QWidget* parent)
 {
     auto* view = new TTreeWidget(parent, *this);
-    view->setModel(FModel.get());
-    view->setItemDelegate(new TTreeDelegate(*view));
+    SetUpView(*view, *FModel, new TTreeDelegate(*view), FItems->Updating());
     view->setHeaderHidden(true);
     view->setUniformRowHeights(true);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    if (FItems->Updating()) view->setUpdatesEnabled(false);
     // The lambdas go through the view, which forgets the tree when it goes.
     QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view, [view] {
         if (TCustomTreeView* tree = view->Tree()) Guarded([tree] { tree->ViewSelectionChanged(); }, tree);
@@ -82,7 +57,6 @@ QWidget* TCustomTreeView::CreateWidget(QWidget* parent)
     QObject::connect(view, &QTreeView::collapsed, view, [view](const QModelIndex& index) {
         if (TCustomTreeView* tree = view->Tree()) Guarded([&] { tree->ViewExpansionChanged(index, false); }, tree);
     });
-    HookWidgetEvents(view->viewport());
     return view;
 }
 
@@ -94,28 +68,10 @@ void TCustomTreeView::UpdateWidget()
     PushSelection();
 }
 
-void TCustomTreeView::ColorChanged()
-{
-    inherited::ColorChanged();
-    if (TTreeWidget* view = View()) {
-        QPalette pal = view->palette();
-        const QColor color = ColorToQColor(Color());
-        if (color.isValid()) pal.setColor(QPalette::Base, color);
-        view->setPalette(pal);
-        ClearViewHighlight(view);
-    }
-}
-
 void TCustomTreeView::ApplyViewOptions()
 {
-    TTreeWidget* view = View();
-    if (!view) return;
-    view->setIndentation(FIndent);
-    view->setEditTriggers(FReadOnly ? QAbstractItemView::NoEditTriggers
-                                    : QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
-    view->setIconSize(FImages ? QSize(FImages->Width(), FImages->Height()) : QSize());
-    ClearViewHighlight(view);
-    view->viewport()->update();
+    if (TTreeWidget* view = View()) view->setIndentation(FIndent);
+    inherited::ApplyViewOptions();
 }
 
 void TCustomTreeView::SetSelected(TTreeNode* node)
@@ -145,80 +101,24 @@ void TCustomTreeView::SetSortType(TSortType type)
     if (FItems->SortedByText()) FItems->SortChildren(FItems->FRoot.get(), true);
 }
 
-void TCustomTreeView::SetReadOnly(bool value)
-{
-    FReadOnly = value;
-    ApplyViewOptions();
-}
-
-void TCustomTreeView::SetRowSelect(bool value)
-{
-    FRowSelect = value;
-    ApplyViewOptions();
-}
-
-void TCustomTreeView::SetHideSelection(bool value)
-{
-    FHideSelection = value;
-    ApplyViewOptions();
-}
-
 void TCustomTreeView::SetIndent(int value)
 {
     FIndent = value < 0 ? 0 : value;
     ApplyViewOptions();
 }
 
-void TCustomTreeView::SetImages(TCustomImageList* images)
-{
-    if (images == FImages) return;
-    if (FImages) {
-        FImages->RemoveChangeListener(this);
-        FImages->RemoveFreeNotification(this);
-    }
-    FImages = images;
-    if (FImages) {
-        FImages->FreeNotification(this);
-        FImages->AddChangeListener(this, [this] { ImagesChanged(); });
-    }
-    ImagesChanged();
-}
-
-void TCustomTreeView::ImagesChanged() { ApplyViewOptions(); }
-
-void TCustomTreeView::Notification(TComponent* component, TOperation operation)
-{
-    inherited::Notification(component, operation);
-    if (operation == opRemove && component == FImages) {
-        FImages = nullptr;
-        ImagesChanged();
-    }
-}
-
-TTreeNode* TCustomTreeView::GetNodeAt(int x, int y)
-{
-    auto* view = static_cast<TTreeWidget*>(Widget());
-    return FModel->NodeOf(view->indexAt(view->viewport()->mapFrom(view, QPoint(x, y))));
-}
+TTreeNode* TCustomTreeView::GetNodeAt(int x, int y) { return FModel->NodeOf(IndexAt(x, y)); }
 
 TRect TTreeNode::DisplayRect(bool textOnly) const
 {
-    TCustomTreeView* tree = TreeView();
-    TTreeWidget* view = tree->View();
-    if (!view) return {};
-    QRect r = view->visualRect(tree->FModel->IndexOf(this));
-    if (r.isEmpty()) return {};
-    if (!textOnly) {
-        r.setLeft(0);
-        r.setRight(view->viewport()->width() - 1);
-    }
-    r.moveTopLeft(view->viewport()->mapTo(view, r.topLeft()));
-    return Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+    const TCustomTreeView* tree = TreeView();
+    if (!tree->View()) return {};
+    return tree->ItemRect(tree->FModel->IndexOf(this), !textOnly);
 }
 
 bool TCustomTreeView::Syncing() const
 {
-    return FPushing > 0 || FModel->Changing() || FItems->Updating() || WidgetUpdating();
+    return Pushing() || FModel->Changing() || FItems->Updating() || WidgetUpdating();
 }
 
 void TCustomTreeView::PushSelection()
@@ -228,7 +128,7 @@ void TCustomTreeView::PushSelection()
         FSelectionPending = true;
         return;
     }
-    TPushing pushing(FPushing);
+    TPushing pushing(*this);
     QItemSelectionModel* selection = View()->selectionModel();
     if (FSelected)
         selection->setCurrentIndex(FModel->IndexOf(FSelected),
@@ -244,7 +144,7 @@ void TCustomTreeView::PushExpanded(const TTreeNode* node)
         FExpansionPending = true;
         return;
     }
-    TPushing pushing(FPushing);
+    TPushing pushing(*this);
     View()->setExpanded(FModel->IndexOf(node), node->Expanded());
 }
 
@@ -255,7 +155,7 @@ void TCustomTreeView::PushAllExpanded(bool viewReset)
         FExpansionPending = true;
         return;
     }
-    TPushing pushing(FPushing);
+    TPushing pushing(*this);
     TTreeWidget* view = View();
     view->ScheduleLayout();
     // Every node with children, parents before children; the tree's index
@@ -286,13 +186,8 @@ void TCustomTreeView::ScrollTo(const TTreeNode* node)
         FScrollPending = node->FId;
         return;
     }
-    TPushing pushing(FPushing);
+    TPushing pushing(*this);
     View()->scrollTo(FModel->IndexOf(node));
-}
-
-void TCustomTreeView::UpdateBegun()
-{
-    if (TTreeWidget* view = View()) view->setUpdatesEnabled(false);
 }
 
 void TCustomTreeView::UpdateEnded(bool reset, bool repaint)
@@ -300,10 +195,9 @@ void TCustomTreeView::UpdateEnded(bool reset, bool repaint)
     const bool expansion = std::exchange(FExpansionPending, false);
     const bool selection = std::exchange(FSelectionPending, false);
     const std::optional<std::uint64_t> scroll = std::exchange(FScrollPending, std::nullopt);
-    TTreeWidget* view = View();
-    if (!view) return;
+    if (!View()) return;
     if (reset) {
-        TPushing pushing(FPushing);
+        TPushing pushing(*this);
         FModel->BeginReset();
         FModel->EndReset();
     }
@@ -311,8 +205,7 @@ void TCustomTreeView::UpdateEnded(bool reset, bool repaint)
     if (reset || selection) PushSelection();
     if (scroll)
         if (const TTreeNode* node = FItems->NodeFromId(*scroll)) ScrollTo(node);
-    view->setUpdatesEnabled(true);
-    if (repaint) view->viewport()->update();
+    UpdatesResumed(repaint);
 }
 
 void TCustomTreeView::SelectionDeleted()

@@ -19,12 +19,12 @@
 // itself is destroyed), so holders of node pointers can let go of them.
 #pragma once
 
-#include "Controls.h"
 #include "CustomDraw.h"
-#include "Graphics.h"
 #include "ImgList.h"
+#include "ItemViews.h"
 #include "NotifyEvent.h"
 #include "TreeNodePool.h"
+#include "ViewUpdates.h"
 
 #include <cstdint>
 #include <exception>
@@ -194,20 +194,11 @@ public:
     // the view up to date at once. EndUpdate without BeginUpdate does nothing.
     void BeginUpdate();
     void EndUpdate();
-    bool Updating() const { return FUpdateCount > 0; }
+    bool Updating() const { return FUpdates.Updating(); }
 
     // A scoped update: BeginUpdate now, EndUpdate when it goes, however the
     // scope is left.
-    class TUpdate {
-    public:
-        explicit TUpdate(TTreeNodes& nodes) : FNodes(nodes) { FNodes.BeginUpdate(); }
-        ~TUpdate() { FNodes.EndUpdate(); }
-        TUpdate(const TUpdate&) = delete;
-        TUpdate& operator=(const TUpdate&) = delete;
-
-    private:
-        TTreeNodes& FNodes;
-    };
+    using TUpdate = TScopedUpdate<TTreeNodes>;
 
 private:
     friend class TTreeNode;
@@ -246,9 +237,7 @@ private:
     TTreeNodePool FPool;  // made before the nodes, freed after them
     TTreeNodePtr FRoot;   // hidden: the parent of the top-level nodes
     int FCount = 0;
-    int FUpdateCount = 0;
-    bool FResetPending = false;   // structure changed inside the update
-    bool FRepaintPending = false; // texts or pictures changed inside the update
+    TViewUpdates FUpdates;
     mutable std::vector<TTreeNode*> FOrder;
     mutable bool FOrderValid = true;
     mutable std::vector<TTreeNode*> FUnsorted;  // parents whose children wait for their sort
@@ -259,8 +248,8 @@ private:
     std::vector<std::uint32_t> FFreeSlots;
 };
 
-class TCustomTreeView : public TWinControl {
-    DECLARE_CLASS(TCustomTreeView, TWinControl)
+class TCustomTreeView : public TItemViewControl {
+    DECLARE_CLASS(TCustomTreeView, TItemViewControl)
 public:
     explicit TCustomTreeView(TComponent* AOwner);
     ~TCustomTreeView() override;
@@ -283,22 +272,11 @@ public:
     TSortType SortType() const { return FSortType; }
     void SetSortType(TSortType type);
 
-    bool ReadOnly() const { return FReadOnly; }
-    void SetReadOnly(bool value);
-    bool RowSelect() const { return FRowSelect; }
-    void SetRowSelect(bool value);
-    // false: the selection stays highlighted when the tree loses the focus.
-    bool HideSelection() const { return FHideSelection; }
-    void SetHideSelection(bool value);
+    // ReadOnly, RowSelect, HideSelection and Canvas: see TItemViewControl.
     int Indent() const { return FIndent; }
     void SetIndent(int value);
-    TCustomImageList* Images() const { return FImages; }
-    void SetImages(TCustomImageList* images);
-
-    // The drawing canvas of custom-draw events. Before each item its font is
-    // the tree's, in the highlight-text colour for a highlighted item; the
-    // colour the handler leaves is the colour of the item's text.
-    TCanvas* Canvas() const { return FCanvas.get(); }
+    TCustomImageList* Images() const { return ItemImages(); }
+    void SetImages(TCustomImageList* images) { SetItemImages(images); }
 
     // The node at a point of the client area, or none.
     TTreeNode* GetNodeAt(int x, int y);
@@ -314,8 +292,7 @@ public:
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
     void UpdateWidget() override;
-    void ColorChanged() override;
-    void Notification(TComponent* component, TOperation operation) override;
+    void ApplyViewOptions() override;
     virtual void Change(TTreeNode* node) { OnChange(this, node); }
     virtual void Deleting(TTreeNode* node) { OnDeletion(this, node); }
 
@@ -326,16 +303,13 @@ private:
     friend class TTreeDelegate;
 
     TTreeWidget* View() const;
-    void ApplyViewOptions();
-    void ImagesChanged();
     // The platform's state pushed into the view.
     void PushSelection();
     void PushExpanded(const TTreeNode* node);
     // viewReset: the view has just forgotten every expansion (a model reset).
     void PushAllExpanded(bool viewReset = false);
     void ScrollTo(const TTreeNode* node);
-    // From TTreeNodes.
-    void UpdateBegun();
+    // From TTreeNodes (and UpdateBegun).
     void UpdateEnded(bool reset, bool repaint);
     void SelectionDeleted();
     // From the view.
@@ -345,15 +319,9 @@ private:
 
     std::unique_ptr<TTreeModel> FModel;
     std::unique_ptr<TTreeNodes> FItems;
-    std::unique_ptr<TCanvas> FCanvas;
     TTreeNode* FSelected = nullptr;
     TSortType FSortType = stNone;
-    bool FReadOnly = false;
-    bool FRowSelect = false;
-    bool FHideSelection = true;
     int FIndent = 19;
-    TCustomImageList* FImages = nullptr;
-    int FPushing = 0;              // Qt signals caused by our own pushes are ignored
     bool FSelectionPending = false;
     bool FExpansionPending = false;
     std::optional<std::uint64_t> FScrollPending;  // the node to scroll to when the update ends

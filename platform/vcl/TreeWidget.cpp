@@ -29,20 +29,6 @@ void TTreeWidget::mousePressEvent(QMouseEvent* event)
     QTreeView::mousePressEvent(event);
 }
 
-namespace {
-
-TCustomDrawState DrawStateOf(const TTreeNode& node, const QStyleOptionViewItem& option)
-{
-    TCustomDrawState state;
-    if (node.Selected()) state << cdsSelected;
-    if (node.Focused()) state << cdsFocused;
-    if (option.state & QStyle::State_MouseOver) state << cdsHot;
-    if (!node.TreeView()->Enabled()) state << cdsDisabled;
-    return state;
-}
-
-} // namespace
-
 QSize TTreeDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
@@ -62,8 +48,7 @@ void TTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
             initStyleOption(&opt, index);
             if (const TCustomImageList* images = tree->Images()) {
                 // Every node keeps the room of a picture, shown or not.
-                opt.features |= QStyleOptionViewItem::HasDecoration;
-                opt.decorationSize = QSize(images->Width(), images->Height());
+                ReserveDecoration(opt, *images);
                 opt.icon = images->Icon(node->Selected() ? node->SelectedIndex() : node->ImageIndex());
             }
             const bool shownSelected = SelectionShown(node->Selected(), tree->HideSelection(), &FView);
@@ -72,15 +57,13 @@ void TTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
             bool paintImages = true;
             bool defaultDraw = true;
             if (tree->OnAdvancedCustomDrawItem) {
-                TPainterState saved(*painter);
-                TCanvasPaint bound(canvas, *painter);
-                tree->OnAdvancedCustomDrawItem(tree, node, DrawStateOf(*node, opt), cdPrePaint, paintImages,
-                                               defaultDraw);
+                const TItemCustomDraw bound(canvas, *painter);
+                const TCustomDrawState state = ItemDrawState(node->Selected(), node->Focused(), opt, tree->Enabled());
+                tree->OnAdvancedCustomDrawItem(tree, node, state, cdPrePaint, paintImages, defaultDraw);
             }
             if (!defaultDraw) return;
             if (!paintImages) opt.icon = QIcon();
-            const TSelectionFill fill =
-                !shownSelected ? TSelectionFill::None : tree->RowSelect() ? TSelectionFill::Row : TSelectionFill::Text;
+            const TSelectionFill fill = SelectionFillOf(shownSelected, tree->RowSelect(), true);
             DrawItem(*painter, opt, *canvas.Font(), fill, &FView);
         },
         tree);

@@ -1,0 +1,132 @@
+// The plumbing the tree view and the list view share: their options, their
+// image list, their colour and the effect of their update brackets on the
+// Qt view.
+#include "ItemViews.h"
+
+#include "ItemPaint.h"
+
+#include <QAbstractItemView>
+
+TItemViewControl::TItemViewControl(TComponent* AOwner, int width, int height)
+    : TWinControl(AOwner), FCanvas(std::make_unique<TCanvas>())
+{
+    SetBounds(Left(), Top(), width, height);
+    SetColor(clWindow);
+    SetTabStop(true);
+}
+
+TItemViewControl::~TItemViewControl()
+{
+    if (FImages) FImages->RemoveChangeListener(this);
+}
+
+QAbstractItemView* TItemViewControl::ItemView() const { return static_cast<QAbstractItemView*>(ExistingWidget()); }
+
+void TItemViewControl::SetUpView(QAbstractItemView& view, QAbstractItemModel& model, QAbstractItemDelegate* delegate,
+                                 bool updating)
+{
+    view.setModel(&model);
+    view.setItemDelegate(delegate);
+    view.setSelectionBehavior(QAbstractItemView::SelectRows);
+    view.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    if (updating) view.setUpdatesEnabled(false);
+    HookWidgetEvents(view.viewport());
+}
+
+void TItemViewControl::ApplyViewOptions()
+{
+    QAbstractItemView* view = ItemView();
+    if (!view) return;
+    view->setEditTriggers(FReadOnly ? QAbstractItemView::NoEditTriggers
+                                    : QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    view->setIconSize(FImages ? QSize(FImages->Width(), FImages->Height()) : QSize());
+    ClearViewHighlight(view);
+    view->viewport()->update();
+}
+
+void TItemViewControl::ColorChanged()
+{
+    inherited::ColorChanged();
+    if (QAbstractItemView* view = ItemView()) {
+        QPalette pal = view->palette();
+        const QColor color = ColorToQColor(Color());
+        if (color.isValid()) pal.setColor(QPalette::Base, color);
+        view->setPalette(pal);
+        ClearViewHighlight(view);
+    }
+}
+
+void TItemViewControl::SetReadOnly(bool value)
+{
+    FReadOnly = value;
+    ApplyViewOptions();
+}
+
+void TItemViewControl::SetRowSelect(bool value)
+{
+    FRowSelect = value;
+    ApplyViewOptions();
+}
+
+void TItemViewControl::SetHideSelection(bool value)
+{
+    FHideSelection = value;
+    ApplyViewOptions();
+}
+
+void TItemViewControl::SetItemImages(TCustomImageList* images)
+{
+    if (images == FImages) return;
+    if (FImages) {
+        FImages->RemoveChangeListener(this);
+        FImages->RemoveFreeNotification(this);
+    }
+    FImages = images;
+    if (FImages) {
+        FImages->FreeNotification(this);
+        FImages->AddChangeListener(this, [this] { ApplyViewOptions(); });
+    }
+    ApplyViewOptions();
+}
+
+void TItemViewControl::Notification(TComponent* component, TOperation operation)
+{
+    inherited::Notification(component, operation);
+    if (operation == opRemove && component == FImages) {
+        FImages = nullptr;
+        ApplyViewOptions();
+    }
+}
+
+QModelIndex TItemViewControl::IndexAt(int x, int y)
+{
+    auto* view = static_cast<QAbstractItemView*>(Widget());
+    return view->indexAt(view->viewport()->mapFrom(view, QPoint(x, y)));
+}
+
+TRect TItemViewControl::ItemRect(const QModelIndex& index, bool wholeRow) const
+{
+    const QAbstractItemView* view = ItemView();
+    if (!view) return {};
+    QRect r = view->visualRect(index);
+    if (r.isEmpty()) return {};
+    if (wholeRow) {
+        r.setLeft(0);
+        r.setRight(view->viewport()->width() - 1);
+    }
+    r.moveTopLeft(view->viewport()->mapTo(view, r.topLeft()));
+    return Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+}
+
+void TItemViewControl::UpdateBegun()
+{
+    if (QAbstractItemView* view = ItemView()) view->setUpdatesEnabled(false);
+}
+
+void TItemViewControl::UpdatesResumed(bool repaint)
+{
+    QAbstractItemView* view = ItemView();
+    if (!view) return;
+    view->setUpdatesEnabled(true);
+    if (repaint) view->viewport()->update();
+}
