@@ -55,7 +55,9 @@ TEST_P(HugeTrees, IndexOrderReachesTheDeepestNode)
     ASSERT_EQ(Nodes.Count(), Huge + 1);
     EXPECT_EQ(Last->Level(), ExpectedLevelOfLast());
     EXPECT_EQ(Nodes.GetNodeFromIndex(Nodes.Count() - 1)->AbsoluteIndex(), Nodes.Count() - 1);
-    if (GetParam().Chain) EXPECT_EQ(Nodes.GetNodeFromIndex(Huge), Last);
+    if (GetParam().Chain) {
+        EXPECT_EQ(Nodes.GetNodeFromIndex(Huge), Last);
+    }
     EXPECT_EQ(Last->AbsoluteIndex(), Nodes.GetNodeFromIndex(Last->AbsoluteIndex())->AbsoluteIndex());
 }
 
