@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,22 +48,41 @@ void FreeShape(std::vector<TComponent*>& made)
     }
 }
 
+// A shape is made once for the run and kept: making one owner of 100,000
+// components takes about half a minute (each owned component hears of every
+// new one), which the repetitions need not pay again.
+struct TShape {
+    TComponent Root{nullptr};
+    std::vector<TComponent*> Made;
+    TShape(int n, bool chain)
+    {
+        Root.SetName("Root");
+        Made = MakeShape(&Root, n, chain);
+    }
+    ~TShape() { FreeShape(Made); }
+    TShape(const TShape&) = delete;
+    TShape& operator=(const TShape&) = delete;
+};
+
+TShape& ShapeOf(int n, bool chain)
+{
+    static std::map<std::pair<int, bool>, std::unique_ptr<TShape>> shapes;
+    auto& shape = shapes[{n, chain}];
+    if (!shape) shape = std::make_unique<TShape>(n, chain);
+    return *shape;
+}
+
 void RebuildTreeOf(benchmark::State& state, bool chain)
 {
-    TComponent root(nullptr);
-    root.SetName("Root");
-    std::vector<TComponent*> made = MakeShape(&root, int(state.range(0)), chain);
-    {
-        TPropsView view(nullptr);
-        view.RootComponent = &root;
-        view.RebuildTree();
-        for (auto _ : state) view.RebuildTree();
-        const int nodes = view.TreeView1->Items()->Count();
-        state.counters["nodes"] = nodes;
-        state.counters["ns_per_node"] =
-            benchmark::Counter(double(nodes) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    }
-    FreeShape(made);
+    TShape& shape = ShapeOf(int(state.range(0)), chain);
+    TPropsView view(nullptr);
+    view.RootComponent = &shape.Root;
+    view.RebuildTree();
+    for (auto _ : state) view.RebuildTree();
+    const int nodes = view.TreeView1->Items()->Count();
+    state.counters["nodes"] = nodes;
+    state.counters["ns_per_node"] =
+        benchmark::Counter(double(nodes) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void RebuildTreeOfChain(benchmark::State& state) { RebuildTreeOf(state, true); }
@@ -83,6 +103,7 @@ void MakeAndFree(benchmark::State& state, bool chain)
 void MakeAndFreeChain(benchmark::State& state) { MakeAndFree(state, true); }
 void MakeAndFreeSiblings(benchmark::State& state) { MakeAndFree(state, false); }
 BENCHMARK(MakeAndFreeChain)->Apply(Sizes);
-BENCHMARK(MakeAndFreeSiblings)->Apply(Sizes);
+// Quadratic (see TShape): 100,000 would take minutes a repetition.
+BENCHMARK(MakeAndFreeSiblings)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
