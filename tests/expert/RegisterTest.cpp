@@ -2,6 +2,7 @@
 // it, the user is told and no expert is left behind.
 #include "IDEQuillexExpert.h"
 
+#include "CountedWizard.h"
 #include "LiveBlocks.h"
 #include "Prompts.h"
 #include "WizardServices.h"
@@ -33,37 +34,6 @@ private:
     int FCount = 0;
 };
 
-// A wizard that has the expert's ID already.
-class TSameIdWizard final : public IOTAWizard {
-public:
-    HRESULT QueryInterface(const GUID& iid, void** out) override
-    {
-        *out = nullptr;
-        if (iid != IUnknown::IID && iid != IOTANotifier::IID && iid != IOTAWizard::IID) return E_NOINTERFACE;
-        *out = this;
-        AddRef();
-        return S_OK;
-    }
-    ULONG AddRef() override { return ULONG(++FCount); }
-    ULONG Release() override
-    {
-        const int count = --FCount;
-        if (count == 0) delete this;
-        return ULONG(count);
-    }
-    void AfterSave() override {}
-    void BeforeSave() override {}
-    void Destroyed() override {}
-    void Modified() override {}
-    AnsiString GetIDString() override { return "QTV_IDEQuillexExpert_1"; }
-    AnsiString GetName() override { return "Another"; }
-    TWizardState GetState() override { return {}; }
-    void Execute() override {}
-
-private:
-    int FCount = 0;
-};
-
 enum class TIde { None, WithoutWizardServices, RefusingTheId, Taking };
 
 struct TRegisterCase {
@@ -77,9 +47,11 @@ TEST_P(Register, LeavesOneExpertWithTheIDEOrNoneAndAMessage)
 {
     const TIde ide = GetParam().Ide;
     TPromptRecorder prompts;
+    bool sameIdDestroyed = false;  // outlives the services that hold that wizard
     const auto services = MakeInterface<TWizardServices>();
     if (ide == TIde::RefusingTheId) {
-        ASSERT_GE(services->AddWizard(MakeInterface<TSameIdWizard>().Get()), 0);
+        // A wizard that has the expert's ID already.
+        ASSERT_GE(services->AddWizard(MakeInterface<TCountedWizard>(sameIdDestroyed, "QTV_IDEQuillexExpert_1", false).Get()), 0);
     }
     TInterfacePtr<IUnknown> published;
     if (ide == TIde::WithoutWizardServices) published = MakeInterface<TBareServices>();
