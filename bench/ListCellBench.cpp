@@ -8,6 +8,8 @@
 #include "ComCtrls.h"
 #include "Forms.h"
 
+#include "ApplicationMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QAbstractItemDelegate>
@@ -77,13 +79,4 @@ BENCHMARK(WholeTextMeasure)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    Application->Initialize();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Application->Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunInApplication(argc, argv); }

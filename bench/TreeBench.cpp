@@ -7,6 +7,8 @@
 #include "ComCtrls.h"
 #include "Forms.h"
 
+#include "ApplicationMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -162,13 +164,4 @@ BENCHMARK(ExpandWholeTree)->Apply(Sizes);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    Application->Initialize();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Application->Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunInApplication(argc, argv); }

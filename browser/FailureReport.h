@@ -18,8 +18,6 @@ public:
     // Inside a catch block: keeps the text of the exception being handled
     // (see CurrentFailureMessage), unless a failure is kept already.
     void Note() noexcept;
-    bool Failed() const { return FFailed; }
-    const AnsiString& Text() const { return FText; }
     // Shows the kept text with ShowMessage and forgets it; nothing when
     // nothing failed.
     void Show();

@@ -13,31 +13,34 @@ constexpr TTypeKinds Kinds(std::initializer_list<TTypeKind> kinds)
     return set;
 }
 
+// The thirteen type filters and the kinds each lets into the pane.
+struct TKindFilter {
+    TAction* TPropsView::*Filter;
+    TTypeKinds Kinds;
+};
+constexpr TKindFilter KindFilters[] = {
+    {&TPropsView::UnknownAction, Kinds({tkUnknown})},
+    {&TPropsView::IntegerAction, Kinds({tkInteger, tkInt64})},
+    {&TPropsView::CharAction, Kinds({tkChar, tkWChar})},
+    {&TPropsView::EnumAction, Kinds({tkEnumeration})},
+    {&TPropsView::FloatAction, Kinds({tkFloat})},
+    {&TPropsView::StringAction, Kinds({tkString, tkLString, tkWString})},
+    {&TPropsView::SetAction, Kinds({tkSet})},
+    {&TPropsView::ClassAction, Kinds({tkClass})},
+    {&TPropsView::MethodAction, Kinds({tkMethod})},
+    {&TPropsView::VariantAction, Kinds({tkVariant})},
+    {&TPropsView::ArrayAction, Kinds({tkArray, tkDynArray})},
+    {&TPropsView::InterfacesAction, Kinds({tkInterface})},
+    {&TPropsView::RecordAction, Kinds({tkRecord})},
+};
+
 } // namespace
 
 TTypeKinds TPropsView::SelectedKinds() const
 {
-    const struct {
-        const TAction* Filter;
-        TTypeKinds Kinds;
-    } filters[] = {
-        {UnknownAction, Kinds({tkUnknown})},
-        {IntegerAction, Kinds({tkInteger, tkInt64})},
-        {CharAction, Kinds({tkChar, tkWChar})},
-        {EnumAction, Kinds({tkEnumeration})},
-        {FloatAction, Kinds({tkFloat})},
-        {StringAction, Kinds({tkString, tkLString, tkWString})},
-        {SetAction, Kinds({tkSet})},
-        {ClassAction, Kinds({tkClass})},
-        {MethodAction, Kinds({tkMethod})},
-        {VariantAction, Kinds({tkVariant})},
-        {ArrayAction, Kinds({tkArray, tkDynArray})},
-        {InterfacesAction, Kinds({tkInterface})},
-        {RecordAction, Kinds({tkRecord})},
-    };
     TTypeKinds kinds = 0;
-    for (const auto& f : filters)
-        if (f.Filter->Checked()) kinds |= f.Kinds;
+    for (const TKindFilter& f : KindFilters)
+        if ((this->*f.Filter)->Checked()) kinds |= f.Kinds;
     return kinds;
 }
 
@@ -101,17 +104,8 @@ void TPropsView::UnknownActionExecute(TObject* Sender)
 void TPropsView::ApplyPreset(TAction* preset, TTypeKinds kinds)
 {
     preset->SetChecked(true);
-    const struct {
-        TAction* Filter;
-        TTypeKind Kind;
-    } filters[] = {
-        {UnknownAction, tkUnknown}, {IntegerAction, tkInteger}, {CharAction, tkChar},
-        {EnumAction, tkEnumeration}, {FloatAction, tkFloat},    {StringAction, tkString},
-        {SetAction, tkSet},          {ClassAction, tkClass},    {MethodAction, tkMethod},
-        {VariantAction, tkVariant},  {ArrayAction, tkArray},    {InterfacesAction, tkInterface},
-        {RecordAction, tkRecord},
-    };
-    for (const auto& f : filters) f.Filter->SetChecked((kinds & KindBit(f.Kind)) != 0);
+    // A filter is on when the preset takes its kinds.
+    for (const TKindFilter& f : KindFilters) (this->*f.Filter)->SetChecked((kinds & f.Kinds) != 0);
     // A preset chosen again takes the mark back from the one chosen since.
     for (int i = 0; i < PresetFilter1->GetCount(); ++i)
         if (PresetFilter1->GetItem(i)->GetAction() == preset) PresetFilter1->GetItem(i)->SetChecked(true);

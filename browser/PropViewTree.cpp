@@ -133,8 +133,7 @@ private:
     TTreeNodes& FNodes;
     std::vector<TPendingStep> FPending;  // moved onto the work stack by Run
     std::vector<TWork> FWork;
-    // The objects whose "Objects" groups are being filled, outermost first.
-    std::vector<const TObject*> FObjectPath;
+    // The objects whose "Objects" groups are being filled.
     std::unordered_set<const TObject*> FOnPath;
 };
 
@@ -149,9 +148,8 @@ void TPropsView::TBranchBuilder::Run()
             Start(step);
         } else if (auto* owned = std::get_if<TOwnedLevel>(&top)) {
             if (!Advance(*owned)) FWork.pop_back();
-        } else if (!Advance(std::get<TObjectsLevel>(top))) {
-            FOnPath.erase(FObjectPath.back());
-            FObjectPath.pop_back();
+        } else if (auto& objects = std::get<TObjectsLevel>(top); !Advance(objects)) {
+            FOnPath.erase(objects.Object);
             FWork.pop_back();
         }
         TakePending();
@@ -227,7 +225,6 @@ void TPropsView::TBranchBuilder::StartObjects(TTreeNode* node, TObject* object)
 
     TTreeNode* group = FNodes.AddChild(node, "Objects");
     SetImage(group, ObjectsGroupImage);
-    FObjectPath.push_back(object);
     FOnPath.insert(object);
     FWork.emplace_back(TObjectsLevel{object, group, std::move(list), 0});
 }
@@ -302,7 +299,7 @@ TTreeNode* TPropsView::FindObjectNode(TObject* object)
 void TPropsView::TreeView1AdvancedCustomDrawItem(TCustomTreeView* Sender, TTreeNode* Node, TCustomDrawState,
                                                  TCustomDrawStage, bool&, bool&)
 {
-    if (!Node->GetSelected() && NodeObject(Node) && Node->GetParent() && IsReferenceNode(Node))
+    if (!Node->GetSelected() && IsReferenceNode(Node))
         Sender->Canvas()->Font()->SetColor(clNavy);
 }
 

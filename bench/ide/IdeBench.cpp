@@ -2,14 +2,11 @@
 // one IDE, as a user chooses the Help menu's command and presses Esc: the
 // resident set after the first and after the last time (the argument is the
 // number of times).
-#include "IDEHost.h"
+#include "ApplicationMain.h"
 #include "CycleMemory.h"
-
-#include "Forms.h"
+#include "IDEHost.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -42,24 +39,14 @@ BENCHMARK(OpenCloseOverTheIDE)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Application->Initialize();
-    int status = 0;
-    {
+    return RunInApplication(argc, argv, [] {
         TIDEHost ide;
         ide.ShowWindows();
-        if (ide.Packages().Load(IDEQUILLEX5_BPL)) {
-            IDE = &ide;
-            benchmark::RunSpecifiedBenchmarks();
-            IDE = nullptr;
-        } else {
-            status = 1;
-        }
+        if (!ide.Packages().Load(IDEQUILLEX5_BPL)) return 1;
+        IDE = &ide;
+        benchmark::RunSpecifiedBenchmarks();
+        IDE = nullptr;
         ide.Shutdown();
-    }
-    benchmark::Shutdown();
-    Application->Shutdown();
-    return status;
+        return 0;
+    });
 }
