@@ -1,0 +1,75 @@
+#include "OutsideText.h"
+
+#include "SysUtils.h"
+
+namespace {
+
+// The length of the valid UTF-8 sequence at the start of s, or 0.
+std::size_t Utf8Length(std::string_view s)
+{
+    const auto b = static_cast<unsigned char>(s[0]);
+    std::size_t n;
+    char32_t min;
+    char32_t cp;
+    if (b < 0x80) return 1;
+    if ((b & 0xE0) == 0xC0) {
+        n = 2, min = 0x80, cp = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+        n = 3, min = 0x800, cp = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0) {
+        n = 4, min = 0x10000, cp = b & 0x07;
+    } else {
+        return 0;
+    }
+    if (s.size() < n) return 0;
+    for (std::size_t i = 1; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if ((c & 0xC0) != 0x80) return 0;
+        cp = cp << 6 | (c & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    // C1 controls (U+0080..U+009F) drive some terminals too.
+    if (cp >= 0x80 && cp <= 0x9F) return 0;
+    return n;
+}
+
+void AppendEscaped(AnsiString& out, unsigned char c)
+{
+    switch (c) {
+    case '\n': out += "\\n"; return;
+    case '\r': out += "\\r"; return;
+    case '\t': out += "\\t"; return;
+    case '\\': out += "\\\\"; return;
+    default: out += Format("\\x%.2x", int(c)); return;
+    }
+}
+
+} // namespace
+
+AnsiString PrintableText(std::string_view text, std::size_t limit)
+{
+    const std::string_view shown = text.substr(0, limit);
+    AnsiString out;
+    out.reserve(shown.size());
+    std::size_t i = 0;
+    while (i < shown.size()) {
+        const auto c = static_cast<unsigned char>(shown[i]);
+        if (c >= 0x20 && c < 0x7F && c != '\\') {
+            out += char(c);
+            ++i;
+            continue;
+        }
+        if (c >= 0x80) {
+            // A sequence cut by the limit is judged on the whole text.
+            if (const std::size_t n = Utf8Length(text.substr(i)); n > 0) {
+                out.append(text.substr(i, n));
+                i += n;
+                continue;
+            }
+        }
+        AppendEscaped(out, c);
+        ++i;
+    }
+    if (i < text.size()) out += Format("...[%u more bytes]", unsigned(text.size() - i));
+    return out;
+}

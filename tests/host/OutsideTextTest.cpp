@@ -1,0 +1,40 @@
+// Outside text printed on a terminal: escapes, UTF-8 kept, long texts cut.
+#include "OutsideText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct TCase {
+    const char* Name;
+    std::string Text;
+    std::size_t Limit;
+    std::string Printed;
+};
+
+class PrintableTextCases : public testing::TestWithParam<TCase> {};
+
+TEST_P(PrintableTextCases, PrintsOneSafeLine)
+{
+    EXPECT_EQ(PrintableText(GetParam().Text, GetParam().Limit), GetParam().Printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OutsideText, PrintableTextCases,
+    testing::Values(TCase{"Plain", "TForm1* Form1", 100, "TForm1* Form1"},
+                    TCase{"LineFeedCannotForgeALine", "x\nmessage: forged", 100, "x\\nmessage: forged"},
+                    TCase{"EscapeAndBell", "\x1b[2J\a", 100, "\\x1b[2J\\x07"},
+                    TCase{"NulInside", std::string("a\0b", 3), 100, "a\\x00b"},
+                    TCase{"BackslashDoubled", "C:\\n", 100, "C:\\\\n"},
+                    TCase{"Utf8Kept", "Gr\xc3\xbc\xc3\x9f \xe2\x82\xac", 100, "Gr\xc3\xbc\xc3\x9f \xe2\x82\xac"},
+                    TCase{"C1ControlEscaped", "a\xc2\x9b" "b", 100, "a\\xc2\\x9bb"},
+                    TCase{"BrokenUtf8Escaped", "a\xc3(", 100, "a\\xc3("},
+                    TCase{"OverlongEscaped", "\xc0\xaf", 100, "\\xc0\\xaf"},
+                    TCase{"CutWithMarker", std::string(10, 'z'), 4, "zzzz...[6 more bytes]"},
+                    TCase{"SequenceAtTheCutKeptWhole", "ab\xe2\x82\xac", 3, "ab\xe2\x82\xac"},
+                    TCase{"Empty", "", 10, ""}),
+    [](const testing::TestParamInfo<TCase>& info) { return std::string(info.param.Name); });
+
+} // namespace
