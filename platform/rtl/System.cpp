@@ -1,6 +1,7 @@
 #include "System.h"
 
 #include "ClassBuilder.h"
+#include "ObjectLife.h"
 #include "SysUtils.h"
 #include "TypInfo.h"
 
@@ -150,7 +151,25 @@ TClass TObject::StaticClass()
     return &meta;
 }
 
-TObject::~TObject() = default;
+TObject::~TObject() { ObjectLife::ObjectDestroyed(*this); }
+
+void TObject::operator delete(TObject* object, std::destroying_delete_t)
+{
+    ObjectLife::AnnounceEnd(*object);
+    DestroyAndFree(object);
+}
+
+void* TObject::operator new(std::size_t size) { return ::operator new(size); }
+
+void TObject::operator delete(void* memory) { ::operator delete(memory); }
+
+void TObject::DestroyAndFree(TObject* object)
+{
+    // The whole object, found before its destructors change its dynamic type.
+    void* const memory = dynamic_cast<void*>(object);
+    object->~TObject();
+    ::operator delete(memory);
+}
 
 void* TObject::FieldAddress(std::string_view name)
 {

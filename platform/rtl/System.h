@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -32,6 +33,9 @@
 
 class TObject;
 template <class T> class TClassBuilder;
+namespace ObjectLife {
+struct TRecord;
+}
 
 struct TPublishedMethod {
     ShortString Name;
@@ -109,7 +113,20 @@ private:
 class TObject {
 public:
     TObject() = default;
+    // Announces the end of an object that ends without delete (ObjectLife.h).
     virtual ~TObject();
+
+    // Freeing an object with delete announces its end to those who watch it
+    // while it still stands whole, then runs its destructors and frees it,
+    // wherever the object's TObject part lies in it.
+    static void operator delete(TObject* object, std::destroying_delete_t);
+    // Objects are allocated and freed as a pair of their own (the plain
+    // delete frees the memory of an object whose constructor failed).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory);
+    // What delete does after announcing the end; for classes with a delete
+    // of their own, which announce first.
+    static void DestroyAndFree(TObject* object);
 
     static TClass StaticClass();
     virtual TClass ClassType() const { return StaticClass(); }
@@ -125,10 +142,16 @@ public:
     void* FieldAddress(std::string_view name);
 
 protected:
-    TObject(const TObject&) = default;
-    TObject& operator=(const TObject&) = default;
+    // A copy is a new object: nobody watches it yet.
+    TObject(const TObject&) {}
+    TObject& operator=(const TObject&) { return *this; }
 
     template <class T> friend class TClassBuilder;
+
+private:
+    friend struct ObjectLife::TRecord;
+    // Its watchers and weak references, from the first of them on.
+    mutable ObjectLife::TRecord* FLife = nullptr;
 };
 
 // The class reference of T.

@@ -1,5 +1,7 @@
 #include "Forms.h"
 
+#include "ObjectLife.h"
+
 #include "ClassBuilder.h"
 #include "ControlEvents.h"
 #include "Guard.h"
@@ -93,6 +95,7 @@ void TCustomForm::ReadFormDescription(const AnsiString& resourceName)
 
 void TCustomForm::operator delete(TCustomForm* form, std::destroying_delete_t)
 {
+    ObjectLife::AnnounceEnd(*form);
     try {
         form->OnDestroy(form);
     } catch (...) {
@@ -100,8 +103,7 @@ void TCustomForm::operator delete(TCustomForm* form, std::destroying_delete_t)
     }
     // Nothing inside the form reaches the form's handlers any more.
     form->BeginDestroyAll();
-    form->~TCustomForm();  // the destructor of the form's own class
-    ::operator delete(form);
+    DestroyAndFree(form);
 }
 
 void TCustomForm::BeginDestroyAll()

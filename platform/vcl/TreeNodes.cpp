@@ -205,7 +205,7 @@ TTreeNodePtr TTreeNodes::NewNode(TTreeNode* parent, AnsiString text, TObject* da
 {
     void* slot = FPool.Allocate();
     try {
-        return TTreeNodePtr(new (slot) TTreeNode(TTreeNodeKey(), this, parent, std::move(text), data));
+        return TTreeNodePtr(::new (slot) TTreeNode(TTreeNodeKey(), this, parent, std::move(text), data));
     } catch (...) {
         FPool.Release(slot);
         throw;
