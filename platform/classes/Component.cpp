@@ -172,13 +172,53 @@ void TComponent::NotifyAll(TComponent* component, TOperation operation)
     }
 }
 
+namespace {
+
+// Freeing the top of a long ownership chain nests one destructor per level.
+// Below a certain depth, the components that a destructor would free are
+// taken from their owner as usual but wait for the outermost
+// DestroyComponents of the thread, which frees them before it returns: the
+// stack stays bounded, and whoever frees an owner still finds everything
+// it owned gone once that returns.
+struct TDestroyNesting {
+    static constexpr int Limit = 128;
+    int Depth = 0;
+    std::vector<TComponent*> Waiting;
+};
+
+TDestroyNesting& DestroyNesting()
+{
+    static thread_local TDestroyNesting nesting;
+    return nesting;
+}
+
+} // namespace
+
 void TComponent::DestroyComponents()
 {
+    TDestroyNesting& nesting = DestroyNesting();
+    if (nesting.Depth >= TDestroyNesting::Limit) {
+        while (!FComponents.empty()) {
+            TComponent* last = FComponents.back();
+            Remove(last);
+            nesting.Waiting.push_back(last);
+        }
+        return;
+    }
+    ++nesting.Depth;
     while (!FComponents.empty()) {
         TComponent* last = FComponents.back();
         Remove(last);
         delete last;
     }
+    if (nesting.Depth == 1) {
+        while (!nesting.Waiting.empty()) {
+            TComponent* waiting = nesting.Waiting.back();
+            nesting.Waiting.pop_back();
+            delete waiting;
+        }
+    }
+    --nesting.Depth;
 }
 
 void TComponent::FreeNotification(TComponent* component)

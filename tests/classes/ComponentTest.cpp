@@ -1,6 +1,7 @@
 // Ownership, names and free notification of components.
 #include "Classes.h"
 #include "ClassBuilder.h"
+#include "ObjectLife.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +215,37 @@ TEST(Ownership, APublishedFieldNamingAComponentThatGoesIsCleared)
     owner.Part1 = part;
     delete part;
     EXPECT_EQ(owner.Part1, nullptr);
+}
+
+// Counts the living components of its kind; each owns the next one down.
+class TLink : public TComponent {
+public:
+    explicit TLink(TComponent* owner, int& alive) : TComponent(owner), FAlive(alive) { ++FAlive; }
+    ~TLink() override
+    {
+        // Torn down from the top, each still finds its owner gone or whole.
+        if (Owner()) {
+            EXPECT_EQ(Owner()->GetComponentCount(), 1);
+        }
+        --FAlive;
+    }
+
+private:
+    int& FAlive;
+};
+
+TEST(Ownership, AChainAMillionDeepIsFreedFromItsTopWithoutExhaustingTheStack)
+{
+    int alive = 0;
+    auto* top = new TLink(nullptr, alive);
+    TComponent* bottom = top;
+    for (int i = 1; i < 1'000'000; ++i) bottom = new TLink(bottom, alive);
+    ASSERT_EQ(alive, 1'000'000);
+    TWeakRef<TComponent> last(bottom);
+    delete top;
+    // Everything it owned is gone once delete returns.
+    EXPECT_EQ(alive, 0);
+    EXPECT_EQ(last.Get(), nullptr);
 }
 
 } // namespace
