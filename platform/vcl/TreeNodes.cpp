@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <unordered_set>
 
 IMPLEMENT_CLASS(TTreeNode, ComCtrls) {}
@@ -436,31 +437,87 @@ void TTreeNodes::AnnounceDeletion(const std::vector<TTreeNode*>& nodes, std::exc
     }
 }
 
-void TTreeNodes::Delete(TTreeNode* node)
+void TTreeNodes::Delete(TTreeNode* node) { Delete(std::span<TTreeNode* const>(&node, 1)); }
+
+std::vector<TTreeNode*> TTreeNodes::Doom(std::span<TTreeNode* const> nodes, std::vector<TTreeNode*>& tops) const
 {
-    if (!node || node == FRoot.get()) return;
-    CheckOwn(node);
+    // Each subtree is marked as it is walked: a node found marked already is
+    // below an earlier one and passed over; an earlier top met in a later
+    // node's subtree stops being a top, and its subtree is not walked again.
+    for (const TTreeNode* node : nodes)
+        if (node) CheckOwn(node);
+    std::vector<TTreeNode*> doomed;
+    std::vector<TTreeNode*> stack;
+    for (TTreeNode* node : nodes) {
+        if (!node || node == FRoot.get() || node->FDoomed) continue;
+        node->FDoomedTop = true;
+        tops.push_back(node);
+        stack.push_back(node);
+        while (!stack.empty()) {
+            TTreeNode* n = stack.back();
+            stack.pop_back();
+            if (n->FDoomed) {
+                n->FDoomedTop = false;
+                continue;
+            }
+            n->FDoomed = true;
+            doomed.push_back(n);
+            for (auto c = n->FChildren.rbegin(); c != n->FChildren.rend(); ++c) stack.push_back(c->get());
+        }
+    }
+    std::erase_if(tops, [](const TTreeNode* top) { return !top->FDoomedTop; });
+    return doomed;
+}
+
+void TTreeNodes::Delete(std::span<TTreeNode* const> nodes)
+{
+    std::vector<TTreeNode*> tops;
+    const std::vector<TTreeNode*> doomed = Doom(nodes, tops);
+    if (tops.empty()) return;
     std::exception_ptr failure;
-    const std::vector<TTreeNode*> doomed = Subtree(node);
     AnnounceDeletion(doomed, failure);
 
-    bool selectionGone = false;
-    for (const TTreeNode* s = FOwner->FSelected; s && !selectionGone; s = s->Parent()) selectionGone = s == node;
+    const bool selectionGone = FOwner->FSelected && FOwner->FSelected->FDoomed;
     if (selectionGone) FOwner->FSelected = nullptr;
 
-    TTreeNode* parent = node->FParent;
-    const int row = node->FIndex;
-    auto& c = parent->FChildren;
     std::vector<TTreeNodePtr> gone;
-    if (!Updating()) FOwner->FModel->BeginRemove(node);
-    gone.push_back(std::move(c[std::size_t(row)]));
-    c.erase(c.begin() + row);
-    ChildrenRenumbered(parent, row);
+    // Many subtrees: each parent's children are passed over once, and Qt is
+    // told of the new structure once, when the update ends.
+    std::optional<TUpdate> update;
+    if (tops.size() > 1) update.emplace(*this);
+    if (tops.size() == 1) {
+        TTreeNode* top = tops.front();
+        TTreeNode* parent = top->FParent;
+        const int row = top->FIndex;
+        auto& c = parent->FChildren;
+        if (!Updating()) FOwner->FModel->BeginRemove(top);
+        gone.push_back(std::move(c[std::size_t(row)]));
+        c.erase(c.begin() + row);
+        ChildrenRenumbered(parent, row);
+        if (!Updating()) FOwner->FModel->EndRemove();
+    } else {
+        std::vector<TTreeNode*> parents;
+        for (const TTreeNode* top : tops) parents.push_back(top->FParent);
+        std::sort(parents.begin(), parents.end());
+        parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+        for (TTreeNode* parent : parents) {
+            auto& c = parent->FChildren;
+            auto kept = c.begin();
+            for (auto& child : c) {
+                if (child->FDoomedTop)
+                    gone.push_back(std::move(child));
+                else
+                    *kept++ = std::move(child);
+            }
+            c.erase(kept, c.end());
+            ChildrenRenumbered(parent, 0);
+        }
+    }
     FCount -= int(doomed.size());
-    if (!Updating()) FOwner->FModel->EndRemove();
     StructureChanged();
     ForgetPendingSorts(doomed);
     Dispose(std::move(gone));
+    update.reset();
 
     if (selectionGone) FOwner->SelectionDeleted();
     if (failure) std::rethrow_exception(failure);

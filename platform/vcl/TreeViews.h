@@ -30,6 +30,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 class QModelIndex;
@@ -124,6 +125,11 @@ public:
     // rectangle while it is not shown. textOnly: the text, not the row.
     TRect DisplayRect(bool textOnly) const;
 
+    // Names the node while it lives: TTreeNodes::GetNode finds it by its id,
+    // and finds nothing once it is deleted, even when its memory serves
+    // another node.
+    std::uint64_t ItemId() const { return FId; }
+
     // Puts the children (with recurse: every level below) in text order.
     void AlphaSort(bool recurse = true);
     // Deletes the node with its subtree: this pointer dies.
@@ -150,6 +156,10 @@ private:
     int FSelectedIndex = -1;
     bool FExpanded = false;
     mutable bool FSortPending = false;
+    // While a deletion walks the nodes: the node goes, and it is the top of a
+    // subtree that goes.
+    bool FDoomed = false;
+    bool FDoomedTop = false;
 };
 
 class TTreeNodes : public TPersistent {
@@ -187,6 +197,11 @@ public:
 
     // Deletes node and its subtree; none does nothing.
     void Delete(TTreeNode* node);
+    // Deletes each of nodes with its subtree at once; they may lie below one
+    // another or repeat. Costs time linear in the nodes deleted.
+    void Delete(std::span<TTreeNode* const> nodes);
+    // The node whose ItemId is id, or none when it was deleted.
+    TTreeNode* GetNode(std::uint64_t id) const { return NodeFromId(id); }
     void Clear();
 
     // Between the first BeginUpdate and the last EndUpdate the tree does not
@@ -224,6 +239,9 @@ private:
     void NodeChanged(const TTreeNode* node);
 
     std::vector<TTreeNode*> Subtree(TTreeNode* node) const;
+    // Marks the nodes of the subtrees of nodes as doomed; returns them all
+    // and, in tops, those not below another.
+    std::vector<TTreeNode*> Doom(std::span<TTreeNode* const> nodes, std::vector<TTreeNode*>& tops) const;
     // Runs OnDeletion for nodes, last first; the first exception is kept for the caller.
     void AnnounceDeletion(const std::vector<TTreeNode*>& nodes, std::exception_ptr& failure);
     void Dispose(std::vector<TTreeNodePtr> nodes);

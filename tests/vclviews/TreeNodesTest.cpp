@@ -195,6 +195,40 @@ TEST_F(TreeNodes, DeletingTheSelectionOrItsAncestorLeavesNoSelection)
     EXPECT_EQ(Events.Changes.size(), 3u);
 }
 
+TEST_F(TreeNodes, ManyNodesDeletedAtOnceGoOnceEachWhereverTheyLie)
+{
+    AddAll({{"a", {"a1", "a2", "a3"}}, {"b", {"b1"}}, {"c", {}}});
+    TTreeNode* a = Nodes.GetNodeFromIndex(0);
+    TTreeNode* a1 = a->Item(0);
+    TTreeNode* a3 = a->Item(2);
+    TTreeNode* b1 = Nodes.GetNodeFromIndex(5);
+    Nodes.AddChild(a1, "a1x");
+    const std::uint64_t a1Id = a1->ItemId();
+    const std::uint64_t b1Id = b1->ItemId();
+    Tree.SetSelected(Nodes.AddChild(a1, "a1y"));
+
+    // Nodes below others, repeated, in no order, and none.
+    TTreeNode* doomed[] = {a3, a1->Item(0), b1, a1, nullptr, a3};
+    Nodes.Delete(doomed);
+    EXPECT_EQ(IndexOrder(Nodes), (Texts{"a", ".a2", "b", "c"}));
+    EXPECT_EQ(Nodes.Count(), 4);
+    Texts deleted = Events.Deleted;
+    std::sort(deleted.begin(), deleted.end());
+    EXPECT_EQ(deleted, (Texts{"a1", "a1x", "a1y", "a3", "b1"}));
+    EXPECT_EQ(Tree.Selected(), nullptr);
+    EXPECT_EQ(Nodes.GetNode(a1Id), nullptr);
+    EXPECT_EQ(Nodes.GetNode(b1Id), nullptr);
+    EXPECT_EQ(Nodes.GetNode(a->ItemId()), a);
+
+    // A node of another tree is refused before anything goes.
+    TTreeView other{nullptr};
+    TTreeNode* foreign[] = {a, other.Items()->Add(nullptr, "x")};
+    EXPECT_THROW(Nodes.Delete(foreign), EInvalidOperation);
+    EXPECT_EQ(Nodes.Count(), 4);
+    Nodes.Delete(a);
+    EXPECT_EQ(IndexOrder(Nodes), (Texts{"b", "c"}));
+}
+
 TEST_F(TreeNodes, ClearDeletesEveryNodeOnce)
 {
     AddAll({{"a", {"a1", "a2"}}, {"b", {"b1"}}});
