@@ -49,6 +49,7 @@ TPropsView::TPropsView(TComponent* AOwner) : TForm(AOwner)
 
 TPropsView::~TPropsView()
 {
+    FShown.Release();
     PropList.reset();
 }
 

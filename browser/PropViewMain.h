@@ -14,7 +14,6 @@
 #include "Menus.h"
 #include "PList.h"
 
-#include "ObjectNodeIndex.h"
 #include "ShownObjects.h"
 
 #include <memory>
@@ -101,11 +100,9 @@ public:
     TTreeNode* OwnerNodeOf(TTreeNode* node) const;
     bool IsReferenceNode(TTreeNode* node) const;
     TTreeNode* FindObjectNode(TObject* object);
-    // Records node, just added, as showing its object.
+    // Records node, just added, as showing its object: when that ends, the
+    // node goes (PropViewWatch.cpp).
     void WatchNode(TTreeNode* node);
-    // Asks for free notification of the components recorded since the last
-    // call: before anything can run that might destroy one (a message box).
-    void WatchShownComponents();
 
     // The property pane.
     void FillPropertyList(TObject* object);
@@ -140,10 +137,6 @@ public:
     void ViewPropInfoActionUpdate(TObject* Sender);
     void About1Click(TObject* Sender);
 
-protected:
-    // A component shown in the tree goes: see DropShown.
-    void Notification(TComponent* component, TOperation operation) override;
-
 private:
     // Where a node stands, by what it shows: its object, or for a group
     // node its parent's object and the group's title.
@@ -162,20 +155,32 @@ private:
     // Builds the branches below a node (PropViewTree.cpp).
     class TBranchBuilder;
 
-    // The first non-reference node of each object, in index order, for the
-    // tree as it stands.
-    TObjectNodeIndex FNodeIndex;
-    // Components destroyed while shown (PropViewWatch.cpp). Deletes the
-    // nodes of component and of the objects that are no components shown
-    // beneath them, anywhere in the tree, with groups they leave empty;
-    // empties the pane that lists one of those objects or whose node goes;
-    // clears Go back and the pane's links that lead to a deleted node.
-    // Reads neither the component nor those objects.
-    void DropShown(const TComponent* component);
+    // Objects ending while the browser shows them (PropViewWatch.cpp). The
+    // nodes that show object go, with the groups they leave empty; the pane
+    // empties when it lists object or its selected node goes, its other rows
+    // stop linking to deleted nodes; Go back lets go of a deleted node.
+    // Nothing reads object. While the tree is being built the drop waits
+    // for the build to end; while the pane fills, emptying it waits for the
+    // fill.
+    void ObjectEnded(const TObject* object, TShownObjects::TChain chain);
+    void DropNodes(const TObject* object, TShownObjects::TChain chain);
+    // object ended while the tree was being built: its nodes wait to go.
+    bool EndedMeanwhile(const TObject* object) const;
+
     // Every object node of the tree, by object.
-    TShownObjects FShown;
-    // Nodes are being deleted by DropShown: a change of selection fills nothing.
-    bool FDropping = false;
+    TShownObjects FShown{[this](const TObject* object, TShownObjects::TChain chain) { ObjectEnded(object, chain); }};
+    // Work in progress that an object's end must not pull from under it.
+    bool FBuilding = false;
+    bool FFilling = false;
+    bool FDropping = false;  // a change of selection meanwhile fills nothing
+    // The pane's object or selected node went during a fill: the pane
+    // empties once the fill stops.
+    bool FPaneEnded = false;
+    struct TEnded {
+        const TObject* Object;
+        TShownObjects::TChain Chain;
+    };
+    std::vector<TEnded> FEndedMeanwhile;
 };
 
 // The text of a component's tree line: class name, "* ", name.

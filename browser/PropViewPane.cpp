@@ -2,7 +2,10 @@
 #include "PropViewMain.h"
 
 #include "FailureReport.h"
+#include "FlagScope.h"
 #include "PaneRow.h"
+
+#include <utility>
 
 namespace {
 
@@ -49,16 +52,20 @@ void TPropsView::FillPropertyList(TObject* object)
     if (!object) return;
     // A property that cannot be read still gets its row and the rows after
     // it are filled; a failure other than the platform's Exception is told
-    // once for the whole fill, after the list is shown again.
+    // once for the whole fill, after the list is shown again. A reader that
+    // ends the object stops the fill, and the pane is left empty.
     TFailureReport failures;
     {
         TListItems* rows = ListView1->Items();
         const TListItems::TUpdate update(*rows);
+        const TFlagScope filling(FFilling);
+        FPaneEnded = false;
         rows->Clear();
         PropList->Load(object, SelectedKinds());
-        for (int i = 0; i < PropList->Count; ++i) {
-            TListItem* row = rows->Add();
+        for (int i = 0; i < PropList->Count && !FPaneEnded; ++i) {
             const TPaneRow texts = ReadPaneRow(*PropList, i, failures);
+            if (FPaneEnded) break;
+            TListItem* row = rows->Add();
             if (texts.Kind == tkClass) {
                 // A read that fails leaves the row without a link; its value
                 // text already shows the failure.
@@ -70,12 +77,17 @@ void TPropsView::FillPropertyList(TObject* object)
                 } catch (...) {
                     failures.Note();
                 }
+                if (FPaneEnded) break;
                 if (held) row->SetData(FindObjectNode(held));
             }
             row->SetImageIndex(texts.Kind);
             row->SetCaption(texts.Name);
             row->SubItems()->SetText(texts.Detail);
         }
+        if (std::exchange(FPaneEnded, false)) {
+            rows->Clear();
+            PropList->Clear();
+            }
     }
     failures.Show();
 }

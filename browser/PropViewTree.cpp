@@ -3,9 +3,10 @@
 #include "PropViewMain.h"
 
 #include "FailureReport.h"
+#include "FlagScope.h"
 
 #include <memory>
-#include <unordered_set>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -33,32 +34,33 @@ void TPropsView::RebuildTree()
     BackNode = nullptr;
 
     // A failure of any kind ends the build; what was added stays, sorted and
-    // expanded, and the failure's text is shown over it once the brackets close
-    // (and the shown components are watched, since the message box's modal
-    // loop may run what destroys them).
+    // expanded, and the failure's text is shown over it once the brackets close.
     TFailureReport failure;
     {
         TTreeNodes* nodes = TreeView1->Items();
         const TTreeNodes::TUpdate treeUpdate(*nodes);
         nodes->Clear();
-        FNodeIndex.Invalidate();
         FShown.Clear();
         const TListItems::TUpdate rowsUpdate(*ListView1->Items());
         ListView1->Items()->Clear();
 
         RootNode = nullptr;
-        if (!RootComponent) return;  // destroyed while shown: nothing left to show
-        RootNode = nodes->AddObject(nullptr, ComponentCaption(RootComponent), RootComponent);
-        WatchNode(RootNode);
-        SetImage(RootNode, ObjectImage);
-        try {
-            AddBranches(RootNode, RootComponent);
-        } catch (...) {
-            failure.Note();
+        if (!RootComponent) return;  // ended while shown: nothing left to show
+        {
+            const TFlagScope building(FBuilding);
+            RootNode = nodes->AddObject(nullptr, ComponentCaption(RootComponent), RootComponent);
+            WatchNode(RootNode);
+            SetImage(RootNode, ObjectImage);
+            try {
+                AddBranches(RootNode, RootComponent);
+            } catch (...) {
+                failure.Note();
+            }
         }
-        WatchShownComponents();
+        // What ended during the build goes now that nothing holds it.
+        for (const TEnded& ended : std::exchange(FEndedMeanwhile, {})) DropNodes(ended.Object, ended.Chain);
         TreeView1->AlphaSort();
-        RootNode->Expand(false);
+        if (RootNode) RootNode->Expand(false);
         BackNode = NodeAt(back);
     }
     failure.Show();
@@ -133,8 +135,6 @@ private:
     TTreeNodes& FNodes;
     std::vector<TPendingStep> FPending;  // moved onto the work stack by Run
     std::vector<TWork> FWork;
-    // The objects whose "Objects" groups are being filled.
-    std::unordered_set<const TObject*> FOnPath;
 };
 
 void TPropsView::TBranchBuilder::Run()
@@ -148,8 +148,7 @@ void TPropsView::TBranchBuilder::Run()
             Start(step);
         } else if (auto* owned = std::get_if<TOwnedLevel>(&top)) {
             if (!Advance(*owned)) FWork.pop_back();
-        } else if (auto& objects = std::get<TObjectsLevel>(top); !Advance(objects)) {
-            FOnPath.erase(objects.Object);
+        } else if (!Advance(std::get<TObjectsLevel>(top))) {
             FWork.pop_back();
         }
         TakePending();
@@ -166,6 +165,7 @@ void TPropsView::TBranchBuilder::TakePending()
 
 void TPropsView::TBranchBuilder::Start(const TPendingStep& step)
 {
+    if (FView.EndedMeanwhile(step.Object)) return;
     if (step.Step == TStep::StartOwned)
         StartOwned(step.Node, step.Object);
     else
@@ -194,6 +194,8 @@ void TPropsView::TBranchBuilder::StartOwned(TTreeNode* node, TObject* object)
 
 bool TPropsView::TBranchBuilder::Advance(TOwnedLevel& level)
 {
+    // The owner ended under a reader run deeper down: its nodes go whole.
+    if (FView.EndedMeanwhile(level.Owner)) return false;
     while (level.Next < level.Owner->GetComponentCount()) {
         TComponent* component = level.Owner->GetComponent(level.Next++);
         if (component->Name().empty() && !level.ShowNonames) continue;
@@ -225,22 +227,29 @@ void TPropsView::TBranchBuilder::StartObjects(TTreeNode* node, TObject* object)
 
     TTreeNode* group = FNodes.AddChild(node, "Objects");
     SetImage(group, ObjectsGroupImage);
-    FOnPath.insert(object);
     FWork.emplace_back(TObjectsLevel{object, group, std::move(list), 0});
 }
 
 bool TPropsView::TBranchBuilder::Advance(TObjectsLevel& level)
 {
     while (level.Next < level.List->Count) {
+        // Reading a property may end any object, this level's own included.
         const int i = level.Next++;
         TObject* value = level.List->ObjectValue(i);
+        if (FView.EndedMeanwhile(level.Object)) return false;
         if (!value) continue;
-        TTreeNode* child = FNodes.AddChildObject(level.Group, level.List->NodeCaption(i), value);
+        AnsiString caption = level.List->NodeCaption(i);
+        if (FView.EndedMeanwhile(level.Object)) return false;
+        if (FView.EndedMeanwhile(value)) continue;
+        // A non-component object gets its "Objects" group at its first node
+        // only; where it shows again (a cycle closing, an object held twice)
+        // its node is a leaf. So the tree stays as large as the objects
+        // shown and their properties, whatever holds what.
+        const bool expand = !dynamic_cast<TComponent*>(value) && !FView.FShown.Shows(value);
+        TTreeNode* child = FNodes.AddChildObject(level.Group, std::move(caption), value);
         FView.WatchNode(child);
         SetImage(child, ObjectImage);
-        // An object already on the path closes a cycle: its node stays a leaf.
-        const bool onPath = FOnPath.contains(value);
-        if (!dynamic_cast<TComponent*>(value) && !onPath) Schedule(TStep::StartObjects, child, value);
+        if (expand) Schedule(TStep::StartObjects, child, value);
         return true;
     }
     if (level.Group->GetCount() == 0) FNodes.Delete(level.Group);
@@ -287,13 +296,38 @@ bool TPropsView::IsReferenceNode(TTreeNode* node) const
     return NodeObject(ownerNode) != component->Owner();
 }
 
+namespace {
+
+// a comes before b in the tree's index order.
+bool IndexBefore(const TTreeNode* a, const TTreeNode* b)
+{
+    int da = a->Level();
+    int db = b->Level();
+    const TTreeNode* x = a;
+    const TTreeNode* y = b;
+    for (; da > db; --da) x = x->GetParent();
+    for (; db > da; --db) y = y->GetParent();
+    // One above the other: the one above comes first.
+    if (x == y) return y == a && a != b;
+    while (x->GetParent() != y->GetParent()) {
+        x = x->GetParent();
+        y = y->GetParent();
+    }
+    return x->Index() < y->Index();
+}
+
+} // namespace
+
+// The first of the object's own nodes in index order that is no reference
+// node, found among the nodes that show it rather than by a scan of the tree.
 TTreeNode* TPropsView::FindObjectNode(TObject* object)
 {
     if (!object) return nullptr;
-    if (!FNodeIndex.Valid())
-        FNodeIndex.Build(*TreeView1->Items(), &TPropsView::NodeObject,
-                         [this](TTreeNode* node) { return !IsReferenceNode(node); });
-    return FNodeIndex.Find(object);
+    TTreeNode* first = nullptr;
+    FShown.ForEachNode(FShown.ChainOf(object), *TreeView1->Items(), [&](TTreeNode* node) {
+        if (!IsReferenceNode(node) && (!first || IndexBefore(node, first))) first = node;
+    });
+    return first;
 }
 
 void TPropsView::TreeView1AdvancedCustomDrawItem(TCustomTreeView* Sender, TTreeNode* Node, TCustomDrawState,

@@ -1,118 +1,91 @@
-// Components destroyed while the browser shows them. The browser asks for
-// free notification of every component it puts in the tree; when one goes,
-// its nodes go, with the objects that are no components shown beneath them
-// (taken as its own) and every other node showing one of those. The pane is
-// emptied when it listed any of them, Go back and the pane's links let go
-// of the deleted nodes. The notification comes while the component is
-// being destroyed: nothing here reads it, or the objects going with it.
+// Objects that end while the browser shows them, whatever their class and
+// whenever it happens: in a property reader, an event handler, a timer, a
+// modal window's loop. Every object put in the tree is watched; when one
+// ends, exactly the nodes that show it go (with their subtrees, and the
+// groups they leave empty), found through the shown-object records in time
+// linear in the nodes that go. The pane, its links and Go back let go of
+// what went. Nothing here reads the object that ends.
 #include "PropViewMain.h"
 
-#include <unordered_set>
+#include "FlagScope.h"
 
-namespace {
-
-using TNodeSet = std::unordered_set<const TTreeNode*>;
-
-// Calls f for node and every node below it.
-template <class F> void ForEachIn(TTreeNode* node, F&& f)
-{
-    std::vector<TTreeNode*> stack{node};
-    while (!stack.empty()) {
-        TTreeNode* n = stack.back();
-        stack.pop_back();
-        f(n);
-        for (int i = 0; i < n->GetCount(); ++i) stack.push_back(n->Item(i));
-    }
-}
-
-// node is one of nodes, or below one of them.
-bool Within(const TTreeNode* node, const TNodeSet& nodes)
-{
-    for (; node; node = node->GetParent())
-        if (nodes.contains(node)) return true;
-    return false;
-}
-
-} // namespace
+#include <unordered_map>
 
 void TPropsView::WatchNode(TTreeNode* node)
 {
-    if (TObject* object = NodeObject(node)) FShown.Add(object, node, dynamic_cast<TComponent*>(object));
+    if (TObject* object = NodeObject(node)) FShown.Add(object, node);
 }
 
-void TPropsView::WatchShownComponents()
+void TPropsView::ObjectEnded(const TObject* object, TShownObjects::TChain chain)
 {
-    FShown.ForEachComponent([this](TComponent* component) { FreeNotification(component); });
-}
-
-void TPropsView::Notification(TComponent* component, TOperation operation)
-{
-    inherited::Notification(component, operation);
-    if (operation == opRemove && component) DropShown(component);
-}
-
-void TPropsView::DropShown(const TComponent* component)
-{
-    if (!FShown.Shows(component)) return;
-
-    // What goes: the component and the objects shown beneath its nodes that
-    // are no components.
-    std::unordered_set<const TObject*> going{component};
-    for (TTreeNode* node : FShown.NodesOf(component))
-        ForEachIn(node, [&](TTreeNode* n) {
-            if (FShown.ShowsNonComponent(n->Data())) going.insert(n->Data());
-        });
-
-    // The nodes to delete: each node showing one of them, unless it is below
-    // another such node, and the groups that would be left empty.
-    TNodeSet targets;
-    for (const TObject* object : going)
-        for (TTreeNode* node : FShown.NodesOf(object)) targets.insert(node);
-    std::vector<TTreeNode*> tops;
-    for (const TTreeNode* node : targets)
-        if (!Within(node->GetParent(), targets)) tops.push_back(const_cast<TTreeNode*>(node));
-    const std::size_t objectTops = tops.size();
-    for (std::size_t i = 0; i < objectTops; ++i) {
-        TTreeNode* group = tops[i]->GetParent();
-        if (!group || group->Data() || targets.contains(group)) continue;
-        int left = group->GetCount();
-        for (int c = 0; c < group->GetCount(); ++c) left -= targets.contains(group->Item(c));
-        if (left == 0) {
-            targets.insert(group);
-            tops.push_back(group);
-        }
+    // The build holds nodes and objects on its work stack: what ended waits
+    // for it, and it passes over the levels of what ended.
+    if (FBuilding) {
+        FEndedMeanwhile.push_back({object, chain});
+        return;
     }
-    // A group whose children all went replaces them as what is deleted.
-    std::erase_if(tops, [&](const TTreeNode* node) { return Within(node->GetParent(), targets); });
+    try {
+        DropNodes(object, chain);
+    } catch (...) {
+        // Deleting nodes fails only when memory runs out; the nodes stay,
+        // and the tree view finds nothing under them on its next look.
+    }
+}
 
-    if (Within(BackNode, targets)) BackNode = nullptr;
-    if (Within(RootNode, targets)) RootNode = nullptr;
-    if (component == RootComponent) RootComponent = nullptr;
-    FNodeIndex.Invalidate();
+bool TPropsView::EndedMeanwhile(const TObject* object) const
+{
+    for (const TEnded& ended : FEndedMeanwhile)
+        if (ended.Object == object) return true;
+    return false;
+}
 
-    // The pane lists what the selected node shows: it empties when that
-    // node goes or its object does; otherwise its rows stop linking to
-    // deleted nodes.
-    if (Within(TreeView1->Selected(), targets) || going.contains(PropList->Instance)) {
-        ListView1->Items()->Clear();
-        PropList->Clear();
-    } else {
+void TPropsView::DropNodes(const TObject* object, TShownObjects::TChain chain)
+{
+    if (object == RootComponent) RootComponent = nullptr;
+    if (object == PropList->Instance) FPaneEnded = true;
+
+    TTreeNodes& nodes = *TreeView1->Items();
+    std::vector<TTreeNode*> doomed;
+    // A group goes with the last of its children: counted per group.
+    std::unordered_map<TTreeNode*, int> groups;
+    FShown.ForEachNode(chain, nodes, [&](TTreeNode* node) {
+        doomed.push_back(node);
+        TTreeNode* parent = node->GetParent();
+        if (parent && !parent->Data()) ++groups[parent];
+    });
+    for (const auto& [group, going] : groups)
+        if (going == group->GetCount()) doomed.push_back(group);
+
+    if (!doomed.empty()) {
+        // What holds a node, named by id before the deletion: an id of a
+        // node that went finds nothing after it.
+        const auto idOf = [](const TTreeNode* node) { return node ? node->ItemId() : 0; };
+        const std::uint64_t back = idOf(BackNode);
+        const std::uint64_t root = idOf(RootNode);
         TListItems* rows = ListView1->Items();
-        for (int i = 0; i < rows->Count(); ++i) {
-            TListItem* row = rows->Item(i);
-            if (Within(static_cast<const TTreeNode*>(row->Data()), targets)) row->SetData(nullptr);
+        std::vector<std::uint64_t> links(std::size_t(rows->Count()));
+        for (int i = 0; i < rows->Count(); ++i) links[std::size_t(i)] = idOf(static_cast<TTreeNode*>(rows->Item(i)->Data()));
+        const bool hadSelection = TreeView1->Selected() != nullptr;
+        {
+            const TFlagScope dropping(FDropping);
+            nodes.Delete(doomed);
         }
-        ListView1->Invalidate();
+        if (hadSelection && !TreeView1->Selected()) FPaneEnded = true;
+        if (BackNode && !nodes.GetNode(back)) BackNode = nullptr;
+        if (RootNode && !nodes.GetNode(root)) RootNode = nullptr;
+        bool unlinked = false;
+        for (int i = 0; i < rows->Count() && std::size_t(i) < links.size(); ++i) {
+            TListItem* row = rows->Item(i);
+            if (!row->Data() || nodes.GetNode(links[std::size_t(i)])) continue;
+            row->SetData(nullptr);
+            unlinked = true;
+        }
+        if (unlinked) ListView1->Invalidate();
     }
 
-    // The selection leaving a deleted node fills nothing.
-    struct TDropping {
-        bool& Flag;
-        ~TDropping() { Flag = false; }
-    } dropping{FDropping = true};
-    TTreeNodes* nodes = TreeView1->Items();
-    for (TTreeNode* top : tops) {
-        ForEachIn(top, [&](TTreeNode* n) { FShown.Forget(n); });
-        nodes->Delete(top);
-    }
+    // A fill empties the pane itself once it stops.
+    if (FFilling || !FPaneEnded) return;
+    FPaneEnded = false;
+    ListView1->Items()->Clear();
+    PropList->Clear();
 }

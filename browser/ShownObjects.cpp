@@ -1,70 +1,43 @@
 #include "ShownObjects.h"
 
 #include "ComCtrls.h"
-#include "Component.h"
 
-#include <algorithm>
-
-void TShownObjects::Add(const TObject* object, TTreeNode* node, TComponent* component)
+void TShownObjects::Add(const TObject* object, const TTreeNode* node)
 {
-    FRecords.push_back({object, node});
-    FIsComponent.push_back(component != nullptr);
-    if (FTableMade) FTable[object].push_back(FRecords.size() - 1);
+    const auto at = std::uint32_t(FRecords.size() + 1);
+    const TChain before = Current(Watch(object, std::uint64_t(FGeneration) << 32 | at));
+    FRecords.push_back({node->ItemId(), before.Last});
 }
 
 void TShownObjects::Clear()
 {
     FRecords.clear();
-    FIsComponent.clear();
-    FTable.clear();
-    FTableMade = false;
-    FWatched = 0;
+    ++FGeneration;
 }
 
-const TShownObjects::TPositions* TShownObjects::Find(const TObject* object)
+void TShownObjects::Release()
 {
-    if (!FTableMade) {
-        FTable.reserve(FRecords.size());
-        for (std::size_t i = 0; i < FRecords.size(); ++i)
-            if (FRecords[i].Node) FTable[FRecords[i].Object].push_back(i);
-        FTableMade = true;
-    }
-    const auto it = FTable.find(object);
-    return it == FTable.end() ? nullptr : &it->second;
+    StopWatchingAll();
+    Clear();
 }
 
-void TShownObjects::Forget(const TTreeNode* node)
+TShownObjects::TChain TShownObjects::ChainOf(const TObject* object) const
 {
-    if (!node->Data() || !Find(node->Data())) return;
-    const auto it = FTable.find(node->Data());
-    TPositions& positions = it->second;
-    const auto at = std::find_if(positions.begin(), positions.end(),
-                                 [&](std::size_t i) { return FRecords[i].Node == node; });
-    if (at == positions.end()) return;
-    FRecords[*at].Node = nullptr;
-    positions.erase(at);
-    if (positions.empty()) FTable.erase(it);
+    std::uint64_t value = 0;
+    return object && Watches(object, &value) ? Current(value) : TChain{};
 }
 
-bool TShownObjects::Shows(const TObject* object) { return Find(object) != nullptr; }
+TTreeNode* TShownObjects::NodeOf(const TTreeNodes& nodes, std::uint64_t id) { return nodes.GetNode(id); }
 
-bool TShownObjects::ShowsNonComponent(const TObject* object)
+TShownObjects::TChain TShownObjects::Current(std::uint64_t value) const
 {
-    const TPositions* positions = Find(object);
-    return positions && !FIsComponent[positions->front()];
+    if (std::uint32_t(value >> 32) != FGeneration) return {};
+    return {std::uint32_t(value)};
 }
 
-// Only records of components are asked for their component: the object is
-// one, so the cast is no read of it.
-TComponent* TShownObjects::ComponentOf(const TRecord& record)
+void TShownObjects::ObjectEnding(const TObject* object, std::uint64_t value) noexcept
 {
-    return static_cast<TComponent*>(const_cast<TObject*>(record.Object));
-}
-
-std::vector<TTreeNode*> TShownObjects::NodesOf(const TObject* object)
-{
-    std::vector<TTreeNode*> nodes;
-    if (const TPositions* positions = Find(object))
-        for (std::size_t i : *positions) nodes.push_back(FRecords[i].Node);
-    return nodes;
+    const TChain chain = Current(value);
+    if (chain.Empty() || !FOnEnd) return;
+    FOnEnd(object, chain);
 }

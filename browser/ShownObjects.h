@@ -1,58 +1,65 @@
-// The objects the object tree shows: for each, the nodes that show it and
-// whether it was a component when they were added. When an object is being
-// destroyed the browser finds its nodes here, without scanning the tree and
-// without reading the object, which is no longer whole.
+// The objects the object tree shows, watched for their end: for each, the
+// nodes that show it. When one ends, its owner is told which nodes showed
+// it, without a look at the object, which may be half torn down by then.
 //
-// Adding a node only appends a record; the table by object is made at the
-// first look-up (from the records, never from the objects) and kept up to
-// date from then on, so a tree that nothing is destroyed under pays for
-// no table.
+// Each object's nodes form a chain through the records, headed by the value
+// its watch keeps: adding a node, finding an object's nodes and telling of
+// an end cost no table by object and no scan of the tree. A new tree starts
+// a new generation of records; the objects stay watched, so that showing
+// them again costs no new watch.
 #pragma once
 
-#include <cstddef>
-#include <unordered_map>
+#include "ObjectLife.h"
+
+#include <cstdint>
+#include <functional>
 #include <vector>
 
-class TComponent;
 class TObject;
 class TTreeNode;
+class TTreeNodes;
 
-class TShownObjects {
+class TShownObjects final : private TEndWatcher {
 public:
-    // node, just added, shows object; component is the object when it is one.
-    void Add(const TObject* object, TTreeNode* node, TComponent* component);
-    // node is about to go: it shows its object no more.
-    void Forget(const TTreeNode* node);
-    // The tree was cleared.
-    void Clear();
+    // Where an object's records end; empty for an object not shown.
+    struct TChain {
+        std::uint32_t Last = 0;  // the last record's position + 1
+        bool Empty() const { return Last == 0; }
+    };
+    // Told when a shown object ends, with the chain of its nodes. Must not
+    // throw.
+    using TEndHandler = std::function<void(const TObject* object, TChain chain)>;
 
-    bool Shows(const TObject* object);
-    // object is shown and was no component when its nodes were added.
-    bool ShowsNonComponent(const TObject* object);
-    // Calls f for each component added (once per node) since the last call.
-    template <class F> void ForEachComponent(F&& f)
+    explicit TShownObjects(TEndHandler onEnd) : FOnEnd(std::move(onEnd)) {}
+
+    // node, just added, shows object (alive).
+    void Add(const TObject* object, const TTreeNode* node);
+    // A new tree: no object is shown.
+    void Clear();
+    // Stops watching: nothing is told any more.
+    void Release();
+
+    // The chain of a live object.
+    TChain ChainOf(const TObject* object) const;
+    bool Shows(const TObject* object) const { return !ChainOf(object).Empty(); }
+    // Calls f for each node of chain that is still in nodes, the latest first.
+    template <class F> void ForEachNode(TChain chain, const TTreeNodes& nodes, F&& f) const
     {
-        for (; FWatched < FRecords.size(); ++FWatched)
-            if (FIsComponent[FWatched]) f(ComponentOf(FRecords[FWatched]));
+        for (std::uint32_t at = chain.Last; at != 0; at = FRecords[at - 1].Previous)
+            if (TTreeNode* node = NodeOf(nodes, FRecords[at - 1].NodeId)) f(node);
     }
-    // The nodes that show object, in the order they were added.
-    std::vector<TTreeNode*> NodesOf(const TObject* object);
 
 private:
     struct TRecord {
-        const TObject* Object;
-        TTreeNode* Node;  // none once forgotten
+        std::uint64_t NodeId;
+        std::uint32_t Previous;  // the object's record before, + 1; 0: none
     };
-    static TComponent* ComponentOf(const TRecord& record);
-    // The records of one object, by position.
-    using TPositions = std::vector<std::size_t>;
-    const TPositions* Find(const TObject* object);
+    static TTreeNode* NodeOf(const TTreeNodes& nodes, std::uint64_t id);
+    // A watch keeps the generation in its high half and the chain in its low one.
+    TChain Current(std::uint64_t value) const;
+    void ObjectEnding(const TObject* object, std::uint64_t value) noexcept override;
 
+    TEndHandler FOnEnd;
     std::vector<TRecord> FRecords;
-    // Whether each record's object is a component: a bit beside the records
-    // rather than a field in each, as there is a record for every node.
-    std::vector<bool> FIsComponent;
-    std::unordered_map<const TObject*, TPositions> FTable;
-    bool FTableMade = false;
-    std::size_t FWatched = 0;  // records passed to ForEachComponent
+    std::uint32_t FGeneration = 1;
 };

@@ -98,9 +98,7 @@ TEST_F(ObjectsBranch, HeldObjectsHangInObjectsGroupsComponentsAsLeavesOthersNest
         "...Objects",
         "....TComponent* Home",  // two properties holding one object: two children
         "....TComponent* Home",
-        "....TObject* Thing",
-        ".....Objects",
-        "......TComponent* Inner",
+        "....TObject* Thing",  // Link2's group stands at its first node, below Root's Thing
         "..TBranchBag* Home",
         "...Components",
         "....TBranchBag* Inner",
