@@ -110,6 +110,10 @@ private:
         TTreeNode* Controls;
         int Next;
         bool ShowNonames, ShowControls, ShowComponents;
+        // The component looked at last, and whether the walk started again
+        // because that one left the owner meanwhile.
+        const TComponent* Last = nullptr;
+        bool Again = false;
     };
     // An "Objects" group being filled: its object's class-typed properties.
     struct TObjectsLevel {
@@ -128,6 +132,9 @@ private:
     // One step of the level on top of the stack; false once it is complete.
     bool Advance(TOwnedLevel& level);
     bool Advance(TObjectsLevel& level);
+    // Readers run deeper down may add and remove the owner's components.
+    void Resume(TOwnedLevel& level) const;
+    bool ShownIn(const TComponent* component, const TOwnedLevel& level) const;
     // What the recursive walk does after the call that built node's branches.
     void ScheduleBranches(TTreeNode* node, TObject* object);
 
@@ -196,9 +203,12 @@ bool TPropsView::TBranchBuilder::Advance(TOwnedLevel& level)
 {
     // The owner ended under a reader run deeper down: its nodes go whole.
     if (FView.EndedMeanwhile(level.Owner)) return false;
+    Resume(level);
     while (level.Next < level.Owner->GetComponentCount()) {
         TComponent* component = level.Owner->GetComponent(level.Next++);
+        level.Last = component;
         if (component->Name().empty() && !level.ShowNonames) continue;
+        if (level.Again && ShownIn(component, level)) continue;
         if (auto* control = dynamic_cast<TControl*>(component)) {
             if (!level.ShowControls) continue;
             TTreeNode* child = FNodes.AddChildObject(level.Controls, ComponentCaption(control), control);
@@ -217,6 +227,34 @@ bool TPropsView::TBranchBuilder::Advance(TOwnedLevel& level)
     if (level.Components->GetCount() == 0) FNodes.Delete(level.Components);
     if (level.Controls->GetCount() == 0) FNodes.Delete(level.Controls);
     return false;
+}
+
+// The walk goes on after the component it looked at last, wherever that
+// stands now; when that one has left the owner, it starts again and passes
+// over those it shows already.
+void TPropsView::TBranchBuilder::Resume(TOwnedLevel& level) const
+{
+    if (level.Next == 0) return;
+    const TComponent* owner = level.Owner;
+    const int count = owner->GetComponentCount();
+    if (level.Next <= count && owner->GetComponent(level.Next - 1) == level.Last) return;
+    for (int i = 0; i < count; ++i) {
+        if (owner->GetComponent(i) == level.Last) {
+            level.Next = i + 1;
+            return;
+        }
+    }
+    level.Next = 0;
+    level.Again = true;
+}
+
+bool TPropsView::TBranchBuilder::ShownIn(const TComponent* component, const TOwnedLevel& level) const
+{
+    bool shown = false;
+    FView.FShown.ForEachNode(FView.FShown.ChainOf(component), FNodes, [&](const TTreeNode* node) {
+        shown = shown || node->GetParent() == level.Components || node->GetParent() == level.Controls;
+    });
+    return shown;
 }
 
 void TPropsView::TBranchBuilder::StartObjects(TTreeNode* node, TObject* object)
