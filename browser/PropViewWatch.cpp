@@ -9,7 +9,7 @@
 
 #include "FlagScope.h"
 
-#include <unordered_map>
+#include <algorithm>
 
 void TPropsView::WatchNode(TTreeNode* node)
 {
@@ -46,15 +46,20 @@ void TPropsView::DropNodes(const TObject* object, TShownObjects::TChain chain)
 
     TTreeNodes& nodes = *TreeView1->Items();
     std::vector<TTreeNode*> doomed;
-    // A group goes with the last of its children: counted per group.
-    std::unordered_map<TTreeNode*, int> groups;
+    // A group goes with the last of its children: the groups of the nodes
+    // that go, sorted, are counted in runs.
+    std::vector<TTreeNode*> groups;
     FShown.ForEachNode(chain, nodes, [&](TTreeNode* node) {
         doomed.push_back(node);
         TTreeNode* parent = node->GetParent();
-        if (parent && !parent->Data()) ++groups[parent];
+        if (parent && !parent->Data()) groups.push_back(parent);
     });
-    for (const auto& [group, going] : groups)
-        if (going == group->GetCount()) doomed.push_back(group);
+    std::sort(groups.begin(), groups.end());
+    for (auto run = groups.begin(); run != groups.end();) {
+        const auto end = std::find_if(run, groups.end(), [&](const TTreeNode* g) { return g != *run; });
+        if (end - run == (*run)->GetCount()) doomed.push_back(*run);
+        run = end;
+    }
 
     if (!doomed.empty()) {
         // What holds a node, named by id before the deletion: an id of a
@@ -63,8 +68,12 @@ void TPropsView::DropNodes(const TObject* object, TShownObjects::TChain chain)
         const std::uint64_t back = idOf(BackNode);
         const std::uint64_t root = idOf(RootNode);
         TListItems* rows = ListView1->Items();
-        std::vector<std::uint64_t> links(std::size_t(rows->Count()));
-        for (int i = 0; i < rows->Count(); ++i) links[std::size_t(i)] = idOf(static_cast<TTreeNode*>(rows->Item(i)->Data()));
+        std::vector<std::uint64_t> links;
+        for (int i = 0; i < rows->Count(); ++i)
+            if (const auto* linked = static_cast<TTreeNode*>(rows->Item(i)->Data())) {
+                links.resize(std::size_t(rows->Count()), 0);
+                links[std::size_t(i)] = idOf(linked);
+            }
         const bool hadSelection = TreeView1->Selected() != nullptr;
         {
             const TFlagScope dropping(FDropping);
