@@ -1,11 +1,28 @@
 #include "ObjectLife.h"
 
+#include "SlotPool.h"
 #include "System.h"
 
 #include <memory>
 #include <utility>
 
 namespace ObjectLife {
+
+namespace {
+
+// Lives as long as the process: records of objects that outlive every
+// static (or are never freed) may be let go of at any time before the end.
+TSlotPool& Records()
+{
+    static TSlotPool& pool = *std::make_unique<TSlotPool>(sizeof(TRecord)).release();
+    return pool;
+}
+
+} // namespace
+
+void* TRecord::operator new(std::size_t) { return Records().Allocate(); }
+
+void TRecord::operator delete(void* record) { Records().Release(record); }
 
 TRecord& TRecord::Of(const TObject& object)
 {
@@ -21,9 +38,32 @@ void TRecord::Detach(const TObject& object) { object.FLife = nullptr; }
 
 TWatch* TRecord::WatchOf(const TEndWatcher* watcher)
 {
-    for (TWatch& w : Watches)
+    if (FCount == 0) return nullptr;
+    if (FFirst.Watcher == watcher) return &FFirst;
+    for (TWatch& w : FMore)
         if (w.Watcher == watcher) return &w;
     return nullptr;
+}
+
+void TRecord::Add(const TWatch& watch)
+{
+    if (FCount++ == 0)
+        FFirst = watch;
+    else
+        FMore.push_back(watch);
+}
+
+void TRecord::Remove(TWatch* watch)
+{
+    *watch = At(FCount - 1);
+    TakeLast();
+}
+
+TWatch TRecord::TakeLast()
+{
+    const TWatch last = At(--FCount);
+    if (FCount > 0) FMore.pop_back();
+    return last;
 }
 
 void TRecord::ReleaseWeak()
@@ -38,9 +78,8 @@ void AnnounceEnd(const TObject& object) noexcept
     record->Ended = true;
     // Each watcher is taken off before it is told: whatever it does then,
     // the next one is read afresh.
-    while (!record->Watches.empty()) {
-        const TWatch watch = record->Watches.back();
-        record->Watches.pop_back();
+    while (record->Watched()) {
+        const TWatch watch = record->TakeLast();
         watch.Watcher->Forget(watch.Position);
         watch.Watcher->ObjectEnding(&object, watch.Value);
     }
@@ -67,7 +106,7 @@ std::uint64_t TEndWatcher::Watch(const TObject* object, std::uint64_t value)
 {
     TRecord& record = TRecord::Of(*object);
     if (TWatch* watch = record.WatchOf(this)) return std::exchange(watch->Value, value);
-    record.Watches.push_back({this, value, std::uint32_t(FWatched.size())});
+    record.Add({this, value, std::uint32_t(FWatched.size())});
     FWatched.push_back({object, &record});
     return 0;
 }
@@ -86,19 +125,13 @@ void TEndWatcher::StopWatching(const TObject* object)
     TWatch* const watch = record ? record->WatchOf(this) : nullptr;
     if (!watch) return;
     const std::uint32_t position = watch->Position;
-    *watch = record->Watches.back();
-    record->Watches.pop_back();
+    record->Remove(watch);
     Forget(position);
 }
 
 void TEndWatcher::StopWatchingAll()
 {
-    for (const TWatched& watched : FWatched) {
-        auto& watches = watched.Record->Watches;
-        TWatch* const watch = watched.Record->WatchOf(this);
-        *watch = watches.back();
-        watches.pop_back();
-    }
+    for (const TWatched& watched : FWatched) watched.Record->Remove(watched.Record->WatchOf(this));
     FWatched.clear();
 }
 

@@ -44,7 +44,6 @@ struct TRecord {
     std::uint32_t WeakRefs = 0;
     bool Ended = false;        // the end is announced: weak references are none
     bool ObjectGone = false;   // TObject's destructor has run
-    std::vector<TWatch> Watches;
 
     // The record of object, made when it has none.
     static TRecord& Of(const TObject& object);
@@ -54,10 +53,29 @@ struct TRecord {
     static void Detach(const TObject& object);
     TRecord() = default;
     TRecord(const TRecord&) = delete;
+    // Records come from a pool of their own (SlotPool.h): made as objects
+    // are first watched, among the allocations of whatever watches them,
+    // they would stay scattered in the heap as long as their objects live.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* record);
     TRecord& operator=(const TRecord&) = delete;
 
     TWatch* WatchOf(const TEndWatcher* watcher);
+    bool Watched() const { return FCount > 0; }
+    void Add(const TWatch& watch);
+    // Takes watch, one of this record's, out; the others stay where they are
+    // but the last, which takes its place.
+    void Remove(TWatch* watch);
+    TWatch TakeLast();
     void ReleaseWeak();
+
+private:
+    TWatch& At(std::uint32_t i) { return i == 0 ? FFirst : FMore[i - 1]; }
+
+    // Most objects have one watcher at most: its watch stands in the record.
+    std::uint32_t FCount = 0;
+    TWatch FFirst{};
+    std::vector<TWatch> FMore;
 };
 
 // Announces object's end (again, when someone started watching since).

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <new>
-#include <optional>
 #include <unordered_set>
 
 IMPLEMENT_CLASS(TTreeNode, ComCtrls) {}
@@ -437,7 +436,36 @@ void TTreeNodes::AnnounceDeletion(const std::vector<TTreeNode*>& nodes, std::exc
     }
 }
 
-void TTreeNodes::Delete(TTreeNode* node) { Delete(std::span<TTreeNode* const>(&node, 1)); }
+// One subtree, the common case, without the bookkeeping of many.
+void TTreeNodes::Delete(TTreeNode* node)
+{
+    if (!node || node == FRoot.get()) return;
+    CheckOwn(node);
+    std::exception_ptr failure;
+    const std::vector<TTreeNode*> doomed = Subtree(node);
+    AnnounceDeletion(doomed, failure);
+
+    TTreeNode* const selected = FOwner->FSelected;
+    const bool selectionGone = selected && std::find(doomed.begin(), doomed.end(), selected) != doomed.end();
+    if (selectionGone) FOwner->FSelected = nullptr;
+
+    TTreeNode* parent = node->FParent;
+    const int row = node->FIndex;
+    auto& c = parent->FChildren;
+    std::vector<TTreeNodePtr> gone;
+    if (!Updating()) FOwner->FModel->BeginRemove(node);
+    gone.push_back(std::move(c[std::size_t(row)]));
+    c.erase(c.begin() + row);
+    ChildrenRenumbered(parent, row);
+    FCount -= int(doomed.size());
+    if (!Updating()) FOwner->FModel->EndRemove();
+    StructureChanged();
+    ForgetPendingSorts(doomed);
+    Dispose(std::move(gone));
+
+    if (selectionGone) FOwner->SelectionDeleted();
+    if (failure) std::rethrow_exception(failure);
+}
 
 std::vector<TTreeNode*> TTreeNodes::Doom(std::span<TTreeNode* const> nodes, std::vector<TTreeNode*>& tops) const
 {
@@ -474,32 +502,26 @@ void TTreeNodes::Delete(std::span<TTreeNode* const> nodes)
     std::vector<TTreeNode*> tops;
     const std::vector<TTreeNode*> doomed = Doom(nodes, tops);
     if (tops.empty()) return;
+    if (tops.size() == 1) {
+        for (TTreeNode* n : doomed) n->FDoomed = n->FDoomedTop = false;
+        Delete(tops.front());
+        return;
+    }
     std::exception_ptr failure;
     AnnounceDeletion(doomed, failure);
 
     const bool selectionGone = FOwner->FSelected && FOwner->FSelected->FDoomed;
     if (selectionGone) FOwner->FSelected = nullptr;
 
-    std::vector<TTreeNodePtr> gone;
     // Many subtrees: each parent's children are passed over once, and Qt is
     // told of the new structure once, when the update ends.
-    std::optional<TUpdate> update;
-    if (tops.size() > 1) update.emplace(*this);
-    if (tops.size() == 1) {
-        TTreeNode* top = tops.front();
-        TTreeNode* parent = top->FParent;
-        const int row = top->FIndex;
-        auto& c = parent->FChildren;
-        if (!Updating()) FOwner->FModel->BeginRemove(top);
-        gone.push_back(std::move(c[std::size_t(row)]));
-        c.erase(c.begin() + row);
-        ChildrenRenumbered(parent, row);
-        if (!Updating()) FOwner->FModel->EndRemove();
-    } else {
+    {
+        const TUpdate update(*this);
         std::vector<TTreeNode*> parents;
         for (const TTreeNode* top : tops) parents.push_back(top->FParent);
         std::sort(parents.begin(), parents.end());
         parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+        std::vector<TTreeNodePtr> gone;
         for (TTreeNode* parent : parents) {
             auto& c = parent->FChildren;
             auto kept = c.begin();
@@ -512,12 +534,11 @@ void TTreeNodes::Delete(std::span<TTreeNode* const> nodes)
             c.erase(kept, c.end());
             ChildrenRenumbered(parent, 0);
         }
+        FCount -= int(doomed.size());
+        StructureChanged();
+        ForgetPendingSorts(doomed);
+        Dispose(std::move(gone));
     }
-    FCount -= int(doomed.size());
-    StructureChanged();
-    ForgetPendingSorts(doomed);
-    Dispose(std::move(gone));
-    update.reset();
 
     if (selectionGone) FOwner->SelectionDeleted();
     if (failure) std::rethrow_exception(failure);

@@ -23,8 +23,9 @@
 #include "ImgList.h"
 #include "ItemViews.h"
 #include "NotifyEvent.h"
-#include "TreeNodePool.h"
 #include "ViewUpdates.h"
+
+#include "SlotPool.h"
 
 #include <cstdint>
 #include <exception>
@@ -252,7 +253,7 @@ private:
     TTreeNode* NodeFromId(std::uint64_t id) const;
 
     TCustomTreeView* FOwner;
-    TTreeNodePool FPool;  // made before the nodes, freed after them
+    TSlotPool FPool;  // made before the nodes, freed after them
     TTreeNodePtr FRoot;   // hidden: the parent of the top-level nodes
     int FCount = 0;
     TViewUpdates FUpdates;

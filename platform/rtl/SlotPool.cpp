@@ -1,4 +1,4 @@
-#include "TreeNodePool.h"
+#include "SlotPool.h"
 
 #include <new>
 
@@ -16,17 +16,17 @@ constexpr bool Pooled = true;
 constexpr bool Pooled = true;
 #endif
 
-// Nodes of one block: large enough that its allocation is rare, small
-// enough that a small tree wastes little.
+// Slots of one block: large enough that its allocation is rare, small
+// enough that a small pool wastes little.
 constexpr std::size_t BlockSlots = 512;
 
 } // namespace
 
-TTreeNodePool::TTreeNodePool(std::size_t slotSize) : FSlotSize(slotSize) {}
+TSlotPool::TSlotPool(std::size_t slotSize) : FSlotSize(slotSize) {}
 
-TTreeNodePool::~TTreeNodePool() = default;
+TSlotPool::~TSlotPool() = default;
 
-void* TTreeNodePool::Allocate()
+void* TSlotPool::Allocate()
 {
     if (!Pooled) return ::operator new(FSlotSize);
     if (!FFree.empty()) {
@@ -47,7 +47,7 @@ void* TTreeNodePool::Allocate()
     return slot;
 }
 
-void TTreeNodePool::Release(void* slot) noexcept
+void TSlotPool::Release(void* slot) noexcept
 {
     if (!Pooled) {
         ::operator delete(slot);
