@@ -73,7 +73,7 @@ TEST_F(ScriptDumps, LineFeedsAreWrittenAsBackslashNAndSelectionIsFlagged)
 
     const TScriptResult r = Run("dump DumpFixture.List\ndump DumpFixture.Tree\n");
     ASSERT_EQ(r.Status, 0) << r;
-    EXPECT_EQ(r.Lines, (std::vector<std::string>{"columns: A | B\\nC", "[3] one\\ntwo | x\\ny |  | z {selected}",
+    EXPECT_EQ(r.Lines, (std::vector<std::string>{"columns: A | B\\nC", "[3] one\\ntwo | x\\r\\ny |  | z {selected}",
                                                  "[7] root\\nnode", "  [-1] leaf {selected}"}));
 }
 

@@ -1,13 +1,22 @@
 // Menu items as a script reaches them: by a path of captions with the
 // ampersands left out ("Help/About", "Property Filter/Preset Filters.../Simple properties").
+// A caption's own slash is written "\/" and its own backslash "\\"
+// ("View/Toggle Form\/Unit"); a backslash before anything else stands for
+// itself.
 #pragma once
 
 #include "Menus.h"
 
 #include <string_view>
+#include <vector>
 
 // The caption as shown: access-key ampersands taken out ("&&" shows one).
 AnsiString ShownCaption(std::string_view caption);
+
+// The captions of a path, its escapes undone: "a\/b/c" is "a/b", "c".
+std::vector<AnsiString> SplitMenuPath(std::string_view path);
+// A caption as a path names it: its slashes and backslashes escaped.
+AnsiString MenuPathStep(std::string_view caption);
 
 // Opens the items along path below root as a user would (each one's OnClick,
 // then its items' action updates) and returns the last one. Raises
