@@ -30,16 +30,6 @@ std::vector<AnsiString> SplitMenuPath(std::string_view path)
     return captions;
 }
 
-AnsiString MenuPathStep(std::string_view caption)
-{
-    AnsiString step;
-    for (const char c : caption) {
-        if (c == '/' || c == '\\') step += '\\';
-        step += c;
-    }
-    return step;
-}
-
 void UpdateMenuItems(TMenuItem* parent)
 {
     for (int i = 0; i < parent->Count(); ++i) {
@@ -54,7 +44,7 @@ AnsiString ItemPath(const TMenuItem* item)
 {
     AnsiString path;
     for (; item && item->Parent(); item = item->Parent())
-        path = MenuPathStep(ShownCaption(item->Caption())) + (path.empty() ? "" : "/") + path;
+        path = ShownCaption(item->Caption()) + (path.empty() ? "" : "/") + path;
     return path;
 }
 
@@ -78,11 +68,13 @@ TMenuItem* OpenMenuPath(TMenuItem* root, std::string_view path)
         TMenuItem* next = ChildByCaption(item, captions[i]);
         if (!next) {
             const AnsiString where = ItemPath(item);
-            throw EScriptError("no menu item '" + MenuPathStep(captions[i]) + "'" + (where.empty() ? "" : " in " + where));
+            throw EScriptError("no menu item '" + captions[i] + "'" + (where.empty() ? "" : " in " + where));
         }
         item = next;
         if (i + 1 == captions.size()) return item;
         if (!item->Enabled()) throw EScriptError("menu item '" + ItemPath(item) + "' is disabled");
+        // Only an item with items opens; a person cannot open any other.
+        if (item->Count() == 0) throw EScriptError("menu item '" + ItemPath(item) + "' opens no submenu");
         // Opening a submenu clicks its item, then brings its items up to date.
         Guarded([item] { item->Click(); }, item);
         UpdateMenuItems(item);

@@ -2,7 +2,7 @@
 // ampersands left out ("Help/About", "Property Filter/Preset Filters.../Simple properties").
 // A caption's own slash is written "\/" and its own backslash "\\"
 // ("View/Toggle Form\/Unit"); a backslash before anything else stands for
-// itself.
+// itself. Error texts give the captions as they are.
 #pragma once
 
 #include "Menus.h"
@@ -15,8 +15,6 @@ AnsiString ShownCaption(std::string_view caption);
 
 // The captions of a path, its escapes undone: "a\/b/c" is "a/b", "c".
 std::vector<AnsiString> SplitMenuPath(std::string_view path);
-// A caption as a path names it: its slashes and backslashes escaped.
-AnsiString MenuPathStep(std::string_view caption);
 
 // Opens the items along path below root as a user would (each one's OnClick,
 // then its items' action updates) and returns the last one. Raises
