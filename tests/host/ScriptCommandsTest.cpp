@@ -6,7 +6,7 @@
 #include "AppBuilder.h"
 #include "EditWindow.h"
 #include "PropertyInspector.h"
-#include "ScriptMenus.h"
+#include "ScriptMenuPath.h"
 #include "Unit1.h"
 
 #include <QImage>

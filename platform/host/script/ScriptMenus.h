@@ -1,14 +1,12 @@
 // Menu items as a script reaches them: by a path of captions with the
-// ampersands left out ("Help/About", "Property Filter/Preset Filters.../Simple properties").
-// A caption's own slash is written "\/" and its own backslash "\\"
-// ("View/Toggle Form\/Unit"); a backslash before anything else stands for
-// itself. Error texts give the captions as they are.
+// ampersands left out ("Help/About", "Property Filter/Preset Filters.../Simple properties"),
+// written as ScriptMenuPath.h says.
 #pragma once
 
 #include "Menus.h"
+#include "ScriptMenuPath.h"
 
 #include <string_view>
-#include <vector>
 
 // The caption as shown: access-key ampersands taken out ("&&" shows one).
 AnsiString ShownCaption(std::string_view caption);
