@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "ClassBuilder.h"
+#include "OutsideText.h"
 
 IMPLEMENT_CLASS(ECommandLineError, CommandLine) {}
 
@@ -51,9 +52,9 @@ TCommandLine ParseCommandLine(std::span<const std::string> args)
             flag();
             result.Help = true;
         } else if (name.starts_with("-") && name != "-") {
-            throw ECommandLineError("Unknown option " + name);
+            throw ECommandLineError("Unknown option " + PrintableText(name));
         } else {
-            throw ECommandLineError("Unexpected argument " + args[i]);
+            throw ECommandLineError("Unexpected argument " + PrintableText(args[i]));
         }
     }
     return result;

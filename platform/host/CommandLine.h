@@ -29,7 +29,7 @@ struct TCommandLine {
 
 // args are the arguments after the program's name. Raises ECommandLineError
 // for an unknown option, a missing value, a value given twice or a stray
-// argument.
+// argument; its message holds the argument made printable (OutsideText.h).
 TCommandLine ParseCommandLine(std::span<const std::string> args);
 
 // What --help prints.

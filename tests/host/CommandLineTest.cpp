@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "OutsideText.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineRefusal,
                                            TBadCommandLine{"ScriptTwice", {"--script", "a", "--script", "b"},
                                                            "Option --script is given twice"},
                                            TBadCommandLine{"HelpWithValue", {"--help=yes"}, "Option --help takes no value"},
-                                           TBadCommandLine{"StrayArgument", {"stray.bpl"}, "Unexpected argument stray.bpl"}),
+                                           TBadCommandLine{"StrayArgument", {"stray.bpl"}, "Unexpected argument stray.bpl"},
+                                           // Found by the command-line fuzzer: the message echoed the bytes.
+                                           TBadCommandLine{"OptionNotUtf8", {"--scr\xf4\xf4ipt=", "--help=x"},
+                                                           "Unknown option --scr\\xf4\\xf4ipt"},
+                                           TBadCommandLine{"ArgumentDrivingTheTerminal", {"\x1b]0;title\a\nerror"},
+                                                           "Unexpected argument \\x1b]0;title\\x07\\nerror"},
+                                           TBadCommandLine{"HugeArgumentCut", {std::string(OutsideTextLimit + 10, 'a')},
+                                                           "Unexpected argument " + std::string(OutsideTextLimit, 'a') +
+                                                               "...[10 more bytes]"}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

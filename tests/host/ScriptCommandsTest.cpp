@@ -6,6 +6,7 @@
 #include "AppBuilder.h"
 #include "EditWindow.h"
 #include "PropertyInspector.h"
+#include "ScriptMenuPath.h"
 #include "Unit1.h"
 
 #include <QImage>
@@ -78,6 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TFailingCommand{"UnknownCommand", "frobnicate now", "unknown command 'frobnicate'"},
         TFailingCommand{"NoSuchMenuItem", "menu Help/Nothing", "no menu item 'Nothing' in Help"},
+        TFailingCommand{"SlashOfACaptionNotEscaped", "menu View/Toggle Form/Unit", "no menu item 'Toggle Form' in View"},
+        TFailingCommand{"EscapedSlashInTheReason", "menu Run/Evaluate\\/Modify.../More",
+                        "menu item 'Run/Evaluate/Modify...' opens no submenu"},
         TFailingCommand{"DisabledMenuItem", "menu Run/Program Pause", "menu item 'Run/Program Pause' is disabled"},
         TFailingCommand{"SubmenuChosen", "menu View/Toolbars", "menu item 'View/Toolbars' opens a submenu"},
         TFailingCommand{"NoContextMenu", "popup AppBuilder.StatusBar1 Anything", "AppBuilder.StatusBar1 has no context menu"},
@@ -115,6 +119,37 @@ TEST_F(ScriptCommands, MenuAndPopupChooseItemsAsTheUserWould)
     EXPECT_TRUE(r.Has("    D&ebug Layout (o)")) << r;
     EXPECT_TRUE(r.Has("    &Default Layout")) << r;
     EXPECT_TRUE(IDE().MainWindow()->StandardToolBar->Visible());
+}
+
+struct TMenuPathCase {
+    const char* Name;
+    std::string Path;
+    std::vector<AnsiString> Captions;
+};
+
+class MenuPathCases : public ::testing::TestWithParam<TMenuPathCase> {};
+
+TEST_P(MenuPathCases, SplitAtSlashesThatAreNotEscaped)
+{
+    const std::vector<AnsiString> captions = SplitMenuPath(GetParam().Path);
+    EXPECT_EQ(captions, GetParam().Captions);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MenuPathCases,
+    ::testing::Values(TMenuPathCase{"Plain", "Help/About...", {"Help", "About..."}},
+                      TMenuPathCase{"EscapedSlash", "View/Toggle Form\\/Unit", {"View", "Toggle Form/Unit"}},
+                      TMenuPathCase{"EscapedBackslashBeforeASlash", "a\\\\/b", {"a\\", "b"}},
+                      TMenuPathCase{"OtherBackslashesStay", "C:\\x\\", {"C:\\x\\"}},
+                      TMenuPathCase{"EmptySteps", "/a//", {"", "a", "", ""}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Unescaped, these paths fail (see the failing commands).
+TEST_F(ScriptCommands, AMenuPathReachesCaptionsWithASlash)
+{
+    const TScriptResult r = Run("menu View/Toggle Form\\/Unit\nmenu Run/Evaluate\\/Modify...\n");
+    EXPECT_EQ(r.Status, 0) << r;
+    EXPECT_TRUE(r.Lines.empty()) << r;
 }
 
 TEST_F(ScriptCommands, ToolButtonsAndKeysReachTheirCommands)

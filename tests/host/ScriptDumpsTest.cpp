@@ -2,8 +2,16 @@
 // small fixture for what the IDE's windows do not hold.
 #include "IDEFixture.h"
 
+#include "ActnList.h"
+#include "Dialogs.h"
 #include "ListViews.h"
+#include "Menus.h"
+#include "OutsideText.h"
+#include "StatusBars.h"
+#include "StdCtrls.h"
 #include "TreeViews.h"
+
+#include <algorithm>
 
 #include <memory>
 
@@ -73,8 +81,72 @@ TEST_F(ScriptDumps, LineFeedsAreWrittenAsBackslashNAndSelectionIsFlagged)
 
     const TScriptResult r = Run("dump DumpFixture.List\ndump DumpFixture.Tree\n");
     ASSERT_EQ(r.Status, 0) << r;
-    EXPECT_EQ(r.Lines, (std::vector<std::string>{"columns: A | B\\nC", "[3] one\\ntwo | x\\ny |  | z {selected}",
+    EXPECT_EQ(r.Lines, (std::vector<std::string>{"columns: A | B\\nC", "[3] one\\ntwo | x\\r\\ny |  | z {selected}",
                                                  "[7] root\\nnode", "  [-1] leaf {selected}"}));
+}
+
+// Whatever a package puts in names, captions and values reaches the output
+// escaped and cut: one line each, no control characters, none too long.
+TEST_F(ScriptDumps, OutsideTextCannotForgeALineOrDriveTheTerminal)
+{
+    const std::string hostile = "\x1b[2J\a\nerror: 1: forged\r";
+    const std::string escaped = "\\x1b[2J\\x07\\nerror: 1: forged\\r";
+    const std::string huge(OutsideTextLimit + 100, 'x');
+    const std::string cut = std::string(OutsideTextLimit, 'x') + "...[100 more bytes]";
+    auto form = std::make_unique<TForm>(Application);
+    form->SetName("HostileFixture");
+    form->SetCaption(hostile);
+    auto* label = new TLabel(form.get());
+    label->SetName("Label");
+    label->SetCaption(huge);
+    auto* bar = new TStatusBar(form.get());
+    bar->SetName("Bar");
+    bar->SetSimpleText(hostile);
+    auto* memo = new TMemo(form.get());
+    memo->SetName("Memo");
+    memo->SetText("one\x1b]0;title\a\ntwo");
+    auto* actions = new TActionList(form.get());
+    actions->SetName("Actions");
+    auto* action = new TAction(form.get());
+    action->SetName("Action");
+    action->SetCaption(hostile);
+    action->SetHint(huge);
+    action->SetActionList(actions);
+    auto* menu = new TMainMenu(form.get());
+    menu->SetName("Menu");
+    auto* item = new TMenuItem(form.get());
+    item->SetCaption(hostile);
+    menu->Items()->Add(item);
+    form->SetMenu(menu);
+
+    const TScriptResult r = Run("dump HostileFixture\ndump HostileFixture.Label\ndump HostileFixture.Bar\n"
+                                "dump HostileFixture.Memo\ndump-actions HostileFixture\ndump-menu HostileFixture\n"
+                                "dump HostileFixture.Action\nclick HostileFixture." + huge + "\n");
+    EXPECT_EQ(r.Status, 1);
+    for (const std::string& line : r.Lines) {
+        EXPECT_LT(line.size(), 2 * OutsideTextLimit + 100) << line.substr(0, 80);
+        EXPECT_EQ(std::count_if(line.begin(), line.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; }), 0)
+            << line.substr(0, 80);
+    }
+    EXPECT_TRUE(r.Has("caption: " + escaped)) << r;
+    EXPECT_TRUE(r.Has(cut)) << r;
+    EXPECT_TRUE(r.Has("text: " + escaped)) << r;
+    EXPECT_TRUE(r.Has("one\\x1b]0;title\\x07")) << r;
+    EXPECT_TRUE(r.Has("Action caption=\"" + escaped + "\" category=\"\" hint=\"" + cut +
+                      "\" image=-1 shortcut=none checked=0 enabled=1"))
+        << r;
+    EXPECT_TRUE(r.Has(escaped)) << r;
+    EXPECT_TRUE(r.Has("Caption = " + escaped)) << r;
+    const std::string missing = "HostileFixture has no component ";
+    EXPECT_EQ(r.Lines.back(), "error: 8: " + missing + std::string(OutsideTextLimit - missing.size(), 'x') + "...[" +
+                                  std::to_string(missing.size() + huge.size() - OutsideTextLimit) + " more bytes]");
+}
+
+// A message box's text of several lines is written as one.
+TEST_F(ScriptDumps, AMessageOfSeveralLinesIsOneLine)
+{
+    EXPECT_EQ(Prompts([] { ShowMessage("first\nerror: 1: forged"); }),
+              (std::vector<std::string>{"message: first\\nerror: 1: forged"}));
 }
 
 TEST_F(ScriptDumps, FormsStatusBarsMemosAndLabelsHaveTheirOwnForms)

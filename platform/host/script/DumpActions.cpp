@@ -4,6 +4,7 @@
 
 #include "ActnList.h"
 #include "Forms.h"
+#include "OutsideText.h"
 
 namespace {
 
@@ -13,7 +14,8 @@ void DumpAction(const TCustomAction& action, TScriptOutput& out)
 {
     const AnsiString shortCut = action.ShortCut() ? ShortCutToText(action.ShortCut()) : AnsiString("none");
     out.Line(Format("%s caption=\"%s\" category=\"%s\" hint=\"%s\" image=%d shortcut=%s checked=%s enabled=%s",
-                    action.Name(), action.Caption(), action.Category(), action.Hint(), action.ImageIndex(), shortCut,
+                    PrintableText(action.Name()), PrintableText(action.Caption()), PrintableText(action.Category()),
+                    PrintableText(action.Hint()), action.ImageIndex(), shortCut,
                     Flag(action.Checked()), Flag(action.Enabled())));
 }
 

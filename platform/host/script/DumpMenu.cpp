@@ -4,6 +4,7 @@
 
 #include "Forms.h"
 #include "Menus.h"
+#include "OutsideText.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ void DumpItems(const TMenuItem& parent, int level, TScriptOutput& out)
             out.Line(line + "-");
             continue;
         }
-        line += item.Caption();
+        line += PrintableText(item.Caption());
         if (item.Checked()) line += item.RadioItem() ? " (o)" : " [x]";
         if (!item.Enabled()) line += " {disabled}";
         if (item.ShortCut()) line += " <" + ShortCutToText(item.ShortCut()) + ">";

@@ -4,19 +4,10 @@
 
 #include "ItemColors.h"
 #include "ListViews.h"
+#include "OutsideText.h"
 #include "TreeViews.h"
 
 namespace {
-
-AnsiString OneLine(std::string_view text)
-{
-    AnsiString line;
-    for (const char c : text) {
-        if (c == '\n') line += "\\n";
-        else if (c != '\r') line += c;
-    }
-    return line;
-}
 
 AnsiString Image(int index) { return "[" + IntToStr(index) + "] "; }
 
@@ -30,7 +21,7 @@ bool DumpTreeView(TComponent* component, TScriptOutput& out)
     for (int i = 0; i < nodes.Count(); ++i) {
         TTreeNode* node = nodes.GetNodeFromIndex(i);
         AnsiString line(std::size_t(2 * node->Level()), ' ');
-        line += Image(node->ImageIndex()) + OneLine(node->Text());
+        line += Image(node->ImageIndex()) + PrintableText(node->Text());
         if (node->Selected()) line += " {selected}";
         if (IsNavy(ItemTextColor(*tree, node))) line += " {navy}";
         if (node->HasChildren() && !node->Expanded()) line += " {collapsed}";
@@ -45,13 +36,13 @@ bool DumpListView(TComponent* component, TScriptOutput& out)
     if (!list) return false;
     AnsiString columns = "columns:";
     for (int i = 0; i < list->Columns()->Count(); ++i)
-        columns += (i ? " | " : " ") + OneLine(list->Columns()->Items(i)->Caption());
+        columns += (i ? " | " : " ") + PrintableText(list->Columns()->Items(i)->Caption());
     out.Line(columns);
     const TListItems& rows = *list->Items();
     for (int i = 0; i < rows.Count(); ++i) {
         TListItem* row = rows.Item(i);
-        AnsiString line = Image(row->ImageIndex()) + OneLine(row->Caption());
-        for (int s = 0; s < row->SubItems()->Count(); ++s) line += " | " + OneLine(row->SubItems()->Get(s));
+        AnsiString line = Image(row->ImageIndex()) + PrintableText(row->Caption());
+        for (int s = 0; s < row->SubItems()->Count(); ++s) line += " | " + PrintableText(row->SubItems()->Get(s));
         if (row->Selected()) line += " {selected}";
         if (IsNavy(ItemTextColor(*list, row))) line += " {navy}";
         out.Line(line);

@@ -1,7 +1,10 @@
 // The commands of a scripted session. Each runs when the application is
 // idle and raises EScriptError (or another Exception) when it fails.
 //
-//   menu PATH               an item of the active form's main menu
+//   menu PATH               an item of the active form's main menu; PATH is
+//                           captions joined with "/", a caption's own "/"
+//                           written "\/" and its own "\" written "\\"
+//                           (menu View/Toggle Form\/Unit; ScriptMenuPath.h)
 //   popup CONTROL PATH      an item of the control's context menu
 //   click COMPONENT         a button, tool button or menu item
 //   dblclick COMPONENT      a double click on a control (on an item view's
@@ -9,8 +12,10 @@
 //   hover COMPONENT         the mouse over a control, or a menu item highlighted
 //   focus CONTROL           the focus to a control
 //   key KEYS                key presses to the focused control: "Ctrl+I Esc"
-//   type TEXT               the characters of TEXT typed into the focused control
-//                           (what a user types into a file name box, say)
+//   type TEXT               the characters of TEXT (any UTF-8) typed into the
+//                           focused control, each as the key a keyboard sends
+//                           for it: the byte 0x1B is Esc, 0x01 Ctrl+A
+//                           (ScriptTyping.h); the text is not unescaped
 //   select TREE PATH        a tree node by texts joined with " > ", or #N
 //   select LIST CAPTION     a list row by caption, or #N
 //   dump COMPONENT          see ScriptDumps.h
@@ -18,6 +23,11 @@
 //   screenshot FILE [FORM]  a PNG of the form (the active one by default)
 //   idle                    waits until the application is idle
 //   quit                    ends the session
+//
+// The actions (menu, popup, click, dblclick, hover, focus, key, type,
+// select) reach what a person could: one aimed at a window that a modal
+// window blocks fails with "NAME is blocked by the modal window FORM"
+// (ScriptModality.h). Dumps and screenshots look anywhere.
 #pragma once
 
 #include "ScriptContext.h"

@@ -3,6 +3,8 @@
 // and the shortcut dispatch see them as they would a user's.
 #include "ScriptCommands.h"
 #include "ScriptMenus.h"
+#include "ScriptModality.h"
+#include "ScriptTyping.h"
 
 #include "Forms.h"
 
@@ -16,14 +18,14 @@
 
 namespace {
 
-QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-// A control that can take the mouse: shown and enabled, with its parents.
+// A control that can take the mouse: shown and enabled, with its parents,
+// and not behind a modal window.
 QWidget* MouseTarget(TControl* control, std::string_view name)
 {
     if (!control->Showing()) throw EScriptError(AnsiString(name) + " is not visible");
     for (const TControl* c = control; c; c = c->Parent())
         if (!c->Enabled()) throw EScriptError(AnsiString(name) + " is disabled");
+    CheckNotBlocked(control, name);
     return control->Widget();
 }
 
@@ -63,6 +65,7 @@ void Click(const TScriptCommand& command, TScriptContext& context)
 {
     TComponent* component = context.Lookup.Component(command.Args[0]);
     if (auto* item = dynamic_cast<TMenuItem*>(component)) {
+        CheckNotBlocked(item, command.Args[0]);
         ChooseMenuItem(item);
         return;
     }
@@ -89,6 +92,7 @@ void Hover(const TScriptCommand& command, TScriptContext& context)
 {
     TComponent* component = context.Lookup.Component(command.Args[0]);
     if (auto* item = dynamic_cast<TMenuItem*>(component)) {
+        CheckNotBlocked(item, command.Args[0]);
         QAction* action = ItemAction(item);
         if (!action) throw EScriptError(command.Args[0] + " is not shown in a menu");
         action->hover();
@@ -97,6 +101,7 @@ void Hover(const TScriptCommand& command, TScriptContext& context)
     auto* control = dynamic_cast<TControl*>(component);
     if (!control) throw EScriptError(command.Args[0] + " cannot be hovered");
     if (!control->Showing()) throw EScriptError(command.Args[0] + " is not visible");
+    CheckNotBlocked(control, command.Args[0]);
     QWidget* widget = control->Widget();
     QTest::mouseMove(widget, widget->rect().center());
 }
@@ -105,6 +110,7 @@ void Focus(const TScriptCommand& command, TScriptContext& context)
 {
     auto* control = context.Lookup.As<TWinControl>(command.Args[0], "a windowed control");
     if (!control->CanFocus()) throw EScriptError(command.Args[0] + " cannot take the focus");
+    CheckNotBlocked(control, command.Args[0]);
     // As a click into it would, focusing a control activates its window.
     if (TCustomForm* form = GetParentForm(control); form && form != Application->ActiveForm()) {
         form->Widget()->activateWindow();
@@ -113,12 +119,20 @@ void Focus(const TScriptCommand& command, TScriptContext& context)
     control->SetFocus();
 }
 
+// Where a key goes: the focused widget, else the active window; never a
+// window behind a modal one.
 QWidget* KeyTarget()
 {
-    if (QWidget* focus = QApplication::focusWidget()) return focus;
-    if (QWidget* window = QApplication::activeWindow()) return window;
-    throw EScriptError("no window has the focus");
+    QWidget* target = QApplication::focusWidget();
+    if (!target) target = QApplication::activeWindow();
+    if (!target) throw EScriptError("no window has the focus");
+    const TControl* control = TControl::FromWidget(target);
+    const TCustomForm* form = control ? GetParentForm(control) : nullptr;
+    CheckNotBlocked(target, "the keyboard's window " + (form ? form->Name() : AnsiString(target->window()->windowTitle().toStdString())));
+    return target;
 }
+
+
 
 void Keys(const TScriptCommand& command)
 {
@@ -144,6 +158,17 @@ void Keys(const TScriptCommand& command)
     }
 }
 
+// Each character's key goes where the keyboard's input is at that moment,
+// as Keys does.
+void Type(const TScriptCommand& command)
+{
+    for (const TTypedKey& key : TypedKeys(command.Args[0])) {
+        const QPointer<QWidget> target = KeyTarget();
+        QTest::sendKeyEvent(QTest::Press, target, Qt::Key(key.Key), key.Text, key.Modifiers);
+        if (target) QTest::sendKeyEvent(QTest::Release, target, Qt::Key(key.Key), key.Text, key.Modifiers);
+    }
+}
+
 } // namespace
 
 void RunInputCommand(const TScriptCommand& command, TScriptContext& context)
@@ -154,6 +179,6 @@ void RunInputCommand(const TScriptCommand& command, TScriptContext& context)
     else if (verb == "hover") Hover(command, context);
     else if (verb == "focus") Focus(command, context);
     else if (verb == "key") Keys(command);
-    else if (verb == "type") QTest::keyClicks(KeyTarget(), ToQt(command.Args[0]));
+    else if (verb == "type") Type(command);
     else throw EScriptError("unknown command '" + verb + "'");
 }

@@ -2,6 +2,7 @@
 
 #include "Guard.h"
 #include "ScriptCommands.h"
+#include "ScriptModality.h"
 
 AnsiString ShownCaption(std::string_view caption)
 {
@@ -45,20 +46,20 @@ TMenuItem* ChildByCaption(const TMenuItem* parent, std::string_view caption)
 
 TMenuItem* OpenMenuPath(TMenuItem* root, std::string_view path)
 {
+    const std::vector<AnsiString> captions = SplitMenuPath(path);
     TMenuItem* item = root;
     UpdateMenuItems(root);
-    for (;;) {
-        const std::size_t slash = path.find('/');
-        const std::string_view caption = path.substr(0, slash);
-        TMenuItem* next = ChildByCaption(item, caption);
+    for (std::size_t i = 0;; ++i) {
+        TMenuItem* next = ChildByCaption(item, captions[i]);
         if (!next) {
             const AnsiString where = ItemPath(item);
-            throw EScriptError("no menu item '" + AnsiString(caption) + "'" + (where.empty() ? "" : " in " + where));
+            throw EScriptError("no menu item '" + captions[i] + "'" + (where.empty() ? "" : " in " + where));
         }
         item = next;
-        if (slash == std::string_view::npos) return item;
-        path.remove_prefix(slash + 1);
+        if (i + 1 == captions.size()) return item;
         if (!item->Enabled()) throw EScriptError("menu item '" + ItemPath(item) + "' is disabled");
+        // Only an item with items opens; a person cannot open any other.
+        if (item->Count() == 0) throw EScriptError("menu item '" + ItemPath(item) + "' opens no submenu");
         // Opening a submenu clicks its item, then brings its items up to date.
         Guarded([item] { item->Click(); }, item);
         UpdateMenuItems(item);
@@ -77,11 +78,13 @@ void RunMenuCommand(const TScriptCommand& command, TScriptContext& context)
 {
     if (command.Verb == "menu") {
         TCustomForm* form = context.Lookup.Form("@");
+        CheckNotBlocked(form, form->Name());
         if (!form->Menu()) throw EScriptError(form->Name() + " has no main menu");
         ChooseMenuItem(OpenMenuPath(form->Menu()->Items(), command.Args[0]));
         return;
     }
     auto* control = context.Lookup.As<TControl>(command.Args[0], "a control");
+    CheckNotBlocked(control, command.Args[0]);
     TPopupMenu* menu = control->PopupMenu();
     if (!menu) throw EScriptError(command.Args[0] + " has no context menu");
     menu->SetPopupComponent(control);

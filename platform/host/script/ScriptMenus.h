@@ -1,13 +1,18 @@
 // Menu items as a script reaches them: by a path of captions with the
-// ampersands left out ("Help/About", "Property Filter/Preset Filters.../Simple properties").
+// ampersands left out ("Help/About", "Property Filter/Preset Filters.../Simple properties"),
+// written as ScriptMenuPath.h says.
 #pragma once
 
 #include "Menus.h"
+#include "ScriptMenuPath.h"
 
 #include <string_view>
 
 // The caption as shown: access-key ampersands taken out ("&&" shows one).
 AnsiString ShownCaption(std::string_view caption);
+
+// The captions of a path, its escapes undone: "a\/b/c" is "a/b", "c".
+std::vector<AnsiString> SplitMenuPath(std::string_view path);
 
 // Opens the items along path below root as a user would (each one's OnClick,
 // then its items' action updates) and returns the last one. Raises

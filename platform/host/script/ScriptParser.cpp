@@ -1,6 +1,7 @@
 #include "ScriptParser.h"
 
 #include "ClassBuilder.h"
+#include "OutsideText.h"
 
 #include <array>
 #include <cctype>
@@ -119,5 +120,5 @@ std::vector<TScriptCommand> ParseScript(std::string_view text)
 
 AnsiString ScriptErrorLine(int line, std::string_view reason)
 {
-    return "error: " + IntToStr(line) + ": " + AnsiString(reason);
+    return "error: " + IntToStr(line) + ": " + PrintableText(reason);
 }

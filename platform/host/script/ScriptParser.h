@@ -41,5 +41,6 @@ const TScriptSyntax* FindScriptSyntax(std::string_view verb);
 // comment.
 std::vector<TScriptCommand> ParseScript(std::string_view text);
 
-// The error text of the runner: "error: LINE: REASON".
+// The error text of the runner: "error: LINE: REASON", the reason made
+// printable (it names what the script named, and what failed).
 AnsiString ScriptErrorLine(int line, std::string_view reason);

@@ -1,5 +1,7 @@
 #include "ScriptPrompts.h"
 
+#include "OutsideText.h"
+
 TScriptPromptSink::TScriptPromptSink(TScriptOutput& output) : FOutput(output), FPrevious(SetPromptSink(this)) {}
 
 TScriptPromptSink::~TScriptPromptSink() { SetPromptSink(FPrevious); }
@@ -18,14 +20,14 @@ int TScriptPromptSink::Answer(const TPromptRequest& request)
     switch (request.Kind) {
     case TPromptKind::Message:
     case TPromptKind::Exception:
-        FOutput.Line("message: " + request.Text);
+        FOutput.Line("message: " + PrintableText(request.Text));
         return int(mrOk);
     case TPromptKind::MessageDlg:
         FOutput.Line("message: " + GetEnumName(TypeInfo<TMsgDlgType>(), int(request.DlgType)) + ": " +
-                     request.Text);
+                     PrintableText(request.Text));
         return int(ModalResultOf(DefaultButton(request.Buttons)));
     case TPromptKind::Shell:
-        FOutput.Line("open: " + request.Text);
+        FOutput.Line("open: " + PrintableText(request.Text));
         return 42;
     }
     return int(mrOk);

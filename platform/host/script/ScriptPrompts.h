@@ -1,6 +1,7 @@
 // The prompt sink of a scripted session: message boxes are not shown but
 // written as lines, and answered with their default button; links are
-// written, not opened.
+// written, not opened. Their texts are made printable (OutsideText.h): a
+// message of several lines is written as one.
 //
 //   message: TEXT              ShowMessage, the guard's exception boxes
 //   message: mtError: TEXT     MessageDlg, with the dialog type's name

@@ -2,6 +2,9 @@
 
 #include "ScriptCommands.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 namespace {
 
 // Modal windows whose loops still run: a form whose ModalResult is set is
@@ -13,6 +16,10 @@ std::vector<TCustomForm*> OpenModalForms()
         if (form->Modal() && form->ModalResult() == mrNone) open.push_back(form);
     return open;
 }
+
+// How many event loops are running inside one another, the runner's own
+// included.
+int LoopDepth() { return QThread::currentThread()->loopLevel(); }
 
 } // namespace
 
@@ -46,14 +53,19 @@ void TScriptRunner::Tick()
         Unwind();
         return;
     }
-    const int modals = int(OpenModalForms().size());
-    // The newest command is still at work (not waiting in a modal window it opened).
-    if (!FFrames.empty() && modals <= FFrames.back()) return;
+    const int depth = LoopDepth();
+    // The newest command is still at work (not waiting in a loop it opened).
+    if (!FFrames.empty() && depth <= FFrames.back()) return;
     if (FNext >= FCommands.size()) {
         Finish(0);
         return;
     }
-    FFrames.push_back(modals);
+    if (int(FFrames.size()) >= MaxScriptNesting) {
+        Fail(FCommands[FNext].Line, "more than " + IntToStr(MaxScriptNesting) +
+                                        " commands wait in modal windows inside one another");
+        return;
+    }
+    FFrames.push_back(depth);
     RunNext();
     FFrames.pop_back();
 }
@@ -67,12 +79,16 @@ void TScriptRunner::RunNext()
         RunScriptCommand(command, FContext);
         if (FContext.QuitRequested && !FFinishing) Finish(0);
     } catch (const Exception& e) {
-        FContext.Out.Line(ScriptErrorLine(command.Line, e.Message()));
-        Finish(1);
+        Fail(command.Line, e.Message());
     } catch (const std::exception& e) {
-        FContext.Out.Line(ScriptErrorLine(command.Line, e.what()));
-        Finish(1);
+        Fail(command.Line, e.what());
     }
+}
+
+void TScriptRunner::Fail(int line, std::string_view reason)
+{
+    FContext.Out.Line(ScriptErrorLine(line, reason));
+    Finish(1);
 }
 
 void TScriptRunner::Finish(int status)
@@ -84,9 +100,20 @@ void TScriptRunner::Finish(int status)
 
 void TScriptRunner::Unwind()
 {
-    for (TCustomForm* form : OpenModalForms()) form->SetModalResult(mrCancel);
+    const std::vector<TCustomForm*> open = OpenModalForms();
+    for (TCustomForm* form : open) form->SetModalResult(mrCancel);
     if (FFrames.empty()) {
         FDone = true;
         FLoop.quit();
+        return;
+    }
+    // A window that refuses to close (its OnCloseQuery) keeps its loop and
+    // the commands waiting in it: in the end only ending the application
+    // ends those loops.
+    if (++FUnwindTicks == MaxUnwindTicks) {
+        const AnsiString name = open.empty() ? AnsiString("a modal window") : "the modal window " + open.front()->Name();
+        FContext.Out.Line(ScriptErrorLine(FCommands[FNext - 1].Line, name + " does not close"));
+        FStatus = 1;
+        Application->Terminate();
     }
 }

@@ -1,5 +1,6 @@
 // select TREE PATH | #N, select LIST CAPTION | #N.
 #include "ScriptCommands.h"
+#include "ScriptModality.h"
 
 #include "ListViews.h"
 #include "TreeViews.h"
@@ -66,6 +67,7 @@ TListItem* FindRow(const TCustomListView& list, std::string_view caption)
 void RunSelectCommand(const TScriptCommand& command, TScriptContext& context)
 {
     TComponent* component = context.Lookup.Component(command.Args[0]);
+    CheckNotBlocked(component, command.Args[0]);
     if (auto* tree = dynamic_cast<TCustomTreeView*>(component)) {
         tree->SetSelected(FindNode(*tree, command.Args[1]));
     } else if (auto* list = dynamic_cast<TCustomListView*>(component)) {
