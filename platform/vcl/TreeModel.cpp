@@ -13,6 +13,7 @@ TTreeNodes& TTreeModel::Nodes() const { return *FTree.Items(); }
 QModelIndex TTreeModel::IndexOf(const TTreeNode* node) const
 {
     if (!node || node == Nodes().FRoot.get()) return {};
+    node->FParent->FSeenByView = true;
     return createIndex(node->FIndex, 0, quintptr(node->FId));
 }
 
@@ -24,9 +25,12 @@ TTreeNode* TTreeModel::NodeOf(const QModelIndex& index) const
 
 // The node whose children index's row counts: the hidden root for the top
 // level, none for an index whose node is gone.
+// Whatever Qt asks about a node's children marks it seen.
 const TTreeNode* TTreeModel::ParentOf(const QModelIndex& index) const
 {
-    return index.isValid() ? NodeOf(index) : Nodes().FRoot.get();
+    const TTreeNode* node = index.isValid() ? NodeOf(index) : Nodes().FRoot.get();
+    if (node) node->FSeenByView = true;
+    return node;
 }
 
 QModelIndex TTreeModel::index(int row, int column, const QModelIndex& parent) const

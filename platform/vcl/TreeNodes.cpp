@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <unordered_set>
 
 IMPLEMENT_CLASS(TTreeNode, ComCtrls) {}
@@ -453,12 +454,15 @@ void TTreeNodes::Delete(TTreeNode* node)
     const int row = node->FIndex;
     auto& c = parent->FChildren;
     std::vector<TTreeNodePtr> gone;
-    if (!Updating()) FOwner->FModel->BeginRemove(node);
+    // Below a node Qt knows nothing of (a collapsed branch it never laid
+    // out), nothing needs telling: the removal costs Qt nothing.
+    const bool announce = !Updating() && (parent->FSeenByView || parent == FRoot.get());
+    if (announce) FOwner->FModel->BeginRemove(node);
     gone.push_back(std::move(c[std::size_t(row)]));
     c.erase(c.begin() + row);
     ChildrenRenumbered(parent, row);
     FCount -= int(doomed.size());
-    if (!Updating()) FOwner->FModel->EndRemove();
+    if (announce) FOwner->FModel->EndRemove();
     StructureChanged();
     ForgetPendingSorts(doomed);
     Dispose(std::move(gone));
@@ -513,32 +517,52 @@ void TTreeNodes::Delete(std::span<TTreeNode* const> nodes)
     const bool selectionGone = FOwner->FSelected && FOwner->FSelected->FDoomed;
     if (selectionGone) FOwner->FSelected = nullptr;
 
-    // Many subtrees: each parent's children are passed over once, and Qt is
-    // told of the new structure once, when the update ends.
-    {
-        const TUpdate update(*this);
-        std::vector<TTreeNode*> parents;
-        for (const TTreeNode* top : tops) parents.push_back(top->FParent);
-        std::sort(parents.begin(), parents.end());
-        parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
-        std::vector<TTreeNodePtr> gone;
-        for (TTreeNode* parent : parents) {
-            auto& c = parent->FChildren;
-            auto kept = c.begin();
-            for (auto& child : c) {
-                if (child->FDoomedTop)
-                    gone.push_back(std::move(child));
-                else
-                    *kept++ = std::move(child);
-            }
-            c.erase(kept, c.end());
-            ChildrenRenumbered(parent, 0);
-        }
-        FCount -= int(doomed.size());
-        StructureChanged();
-        ForgetPendingSorts(doomed);
-        Dispose(std::move(gone));
+    // Qt is told of the subtrees below nodes it has seen, one by one while
+    // they are few, else of a new structure once the update ends; the rest
+    // go from each parent's children in one pass over them.
+    constexpr std::size_t ToldOneByOne = 16;
+    std::vector<TTreeNode*> told;
+    std::vector<TTreeNode*> quiet;
+    for (TTreeNode* top : tops)
+        (!Updating() && (top->FParent->FSeenByView || top->FParent == FRoot.get()) ? told : quiet).push_back(top);
+    std::optional<TUpdate> update;
+    if (told.size() > ToldOneByOne) {
+        update.emplace(*this);
+        quiet.insert(quiet.end(), told.begin(), told.end());
+        told.clear();
     }
+    std::vector<TTreeNodePtr> gone;
+    for (TTreeNode* top : told) {
+        TTreeNode* parent = top->FParent;
+        const int row = top->FIndex;
+        auto& c = parent->FChildren;
+        FOwner->FModel->BeginRemove(top);
+        gone.push_back(std::move(c[std::size_t(row)]));
+        c.erase(c.begin() + row);
+        ChildrenRenumbered(parent, row);
+        FOwner->FModel->EndRemove();
+    }
+    std::vector<TTreeNode*> parents;
+    for (const TTreeNode* top : quiet) parents.push_back(top->FParent);
+    std::sort(parents.begin(), parents.end());
+    parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+    for (TTreeNode* parent : parents) {
+        auto& c = parent->FChildren;
+        auto kept = c.begin();
+        for (auto& child : c) {
+            if (child->FDoomedTop)
+                gone.push_back(std::move(child));
+            else
+                *kept++ = std::move(child);
+        }
+        c.erase(kept, c.end());
+        ChildrenRenumbered(parent, 0);
+    }
+    FCount -= int(doomed.size());
+    StructureChanged();
+    ForgetPendingSorts(doomed);
+    Dispose(std::move(gone));
+    update.reset();
 
     if (selectionGone) FOwner->SelectionDeleted();
     if (failure) std::rethrow_exception(failure);

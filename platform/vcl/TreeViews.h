@@ -161,6 +161,9 @@ private:
     // subtree that goes.
     bool FDoomed = false;
     bool FDoomedTop = false;
+    // Qt has been told of an index below this node, or asked about its
+    // children: a change among them must be announced to it.
+    mutable bool FSeenByView = false;
 };
 
 class TTreeNodes : public TPersistent {
