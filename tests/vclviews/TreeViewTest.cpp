@@ -223,6 +223,34 @@ TEST_F(TreeViewWindow, OutsideAnUpdateEachChangeReachesTheViewAtOnce)
     EXPECT_EQ(model->rowCount(), 2);
 }
 
+// Deletions in a branch Qt never laid out are not announced to it; whatever
+// it learns of that branch later is the branch as it is, and an index it
+// keeps elsewhere stays right.
+TEST_F(TreeViewWindow, DeletionsQtNeedNotHearOfLeaveItsViewRight)
+{
+    TTreeNode* deep = nullptr;
+    {
+        // Built as the browser builds: Qt hears of the new structure once.
+        const TTreeNodes::TUpdate update(*Nodes);
+        AddSample();
+        deep = Nodes->AddChild(Nodes->AddChild(Node("c"), "c1"), "c1a");
+        Nodes->AddChild(deep->Parent(), "c1b");
+    }
+    View().doItemsLayout();
+    const QPersistentModelIndex kept(IndexOf(Node("b1")));
+    QSignalSpy removed(View().model(), &QAbstractItemModel::rowsRemoved);
+
+    Nodes->Delete(deep);  // below c1, which Qt has never seen
+    TTreeNode* many[] = {Node("c1b"), Node("a")};
+    Nodes->Delete(many);
+    EXPECT_EQ(removed.count(), 1) << "only a, a row Qt shows, is announced";
+    Node("c")->Expand(true);
+    ASSERT_TRUE(Node("c1"));
+    EXPECT_EQ(View().model()->rowCount(IndexOf(Node("c1"))), 0);
+    EXPECT_EQ(View().model()->rowCount(), 2);
+    EXPECT_EQ(kept.data().toString(), "b1");
+}
+
 TEST_F(TreeViewWindow, AnUpdateThatThrowsStillBringsTheViewUpToDate)
 {
     AddSample();
