@@ -163,6 +163,13 @@ void* TObject::operator new(std::size_t size) { return ::operator new(size); }
 
 void TObject::operator delete(void* memory) { ::operator delete(memory); }
 
+void* TObject::operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    return ::operator new(size, std::nothrow);
+}
+
+void TObject::operator delete(void* memory, const std::nothrow_t&) noexcept { ::operator delete(memory, std::nothrow); }
+
 void TObject::DestroyAndFree(TObject* object)
 {
     // The whole object, found before its destructors change its dynamic type.

@@ -124,6 +124,10 @@ public:
     // delete frees the memory of an object whose constructor failed).
     static void* operator new(std::size_t size);
     static void operator delete(void* memory);
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+    static void operator delete(void* memory, const std::nothrow_t&) noexcept;
+    static void* operator new(std::size_t, void* place) noexcept { return place; }
+    static void operator delete(void*, void*) noexcept {}
     // What delete does after announcing the end; for classes with a delete
     // of their own, which announce first.
     static void DestroyAndFree(TObject* object);

@@ -146,6 +146,22 @@ TEST(EndWatcher, AnObjectWhoseRootPartIsNotFirstIsFreedWhole)
     EXPECT_EQ(watcher.Notices[0].Object, object);
 }
 
+TEST(EndWatcher, ObjectsMadeByAnyFormOfNewAnnounceTheirEnd)
+{
+    TRecorder watcher;
+    auto* plain = new (std::nothrow) TTracked;
+    ASSERT_NE(plain, nullptr);
+    alignas(TTracked) unsigned char place[sizeof(TTracked)];
+    auto* placed = new (place) TTracked;
+    watcher.Watch(plain);
+    watcher.Watch(placed);
+    delete plain;
+    placed->~TTracked();
+    ASSERT_EQ(watcher.Notices.size(), 2u);
+    EXPECT_EQ(watcher.Notices[0].Object, plain);
+    EXPECT_EQ(watcher.Notices[1].Object, placed);
+}
+
 TEST(EndWatcher, StopsWatchingOneOrAll)
 {
     TTracked a, b, c;
