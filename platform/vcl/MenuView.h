@@ -18,6 +18,7 @@ class QActionGroup;
 class QMenu;
 class TMainMenu;
 class TMenuItem;
+class TQtDelivery;
 
 class TMenuItemView {
 public:
@@ -41,8 +42,12 @@ public:
     void SyncItems();
 
 private:
-    // f guarded, run only while the view lives (Qt may call after it went).
+    // f guarded, run only while the view lives (Qt may call after it went),
+    // with the view's Qt objects marked as delivering (QtDeliveries.h).
     template <class F> auto Safe(F f);
+    // Marks the item's QAction, the menus and bars it shows in, its submenu
+    // and its radio group: a handler run from any of them may free the item.
+    void MarkDelivering(TQtDelivery& delivery) const;
     void MakeMenu();
     void SyncRadioGroup();
 
@@ -88,5 +93,6 @@ void InstallContextMenuKeys();
 // The item a QAction of the menus unit shows, or none.
 TMenuItem* ItemOfAction(const QAction* action);
 
-// Frees a Qt object of a menu once the events being handled are done.
+// Frees a Qt object of a menu, once the events being handled are done when
+// Qt is delivering into it (QtDeliveries.h).
 void DisposeMenuObject(QObject* object);
