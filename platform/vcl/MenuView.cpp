@@ -67,8 +67,6 @@ void InstallContextMenuKeys()
     QCoreApplication::instance()->installEventFilter(installed);
 }
 
-void DisposeMenuObject(QObject* object) { DisposeQtObject(object); }
-
 // ---------------------------------------------------------------------------
 // Hints
 
@@ -105,9 +103,9 @@ TMenuItemView::~TMenuItemView()
         for (QObject* user : FAction->associatedObjects())
             if (auto* widget = qobject_cast<QWidget*>(user)) widget->removeAction(FAction);
     }
-    DisposeMenuObject(FAction);
-    DisposeMenuObject(FMenu);
-    DisposeMenuObject(FGroup);
+    DisposeQtObject(FAction);
+    DisposeQtObject(FMenu);
+    DisposeQtObject(FGroup);
 }
 
 template <class F> auto TMenuItemView::Safe(F f)
@@ -208,7 +206,7 @@ void TMenuItemView::SyncRadioGroup()
         FAction->setActionGroup(FGroup);
     } else if (!FItem.RadioItem() && FGroup) {
         FAction->setActionGroup(nullptr);
-        DisposeMenuObject(FGroup);
+        DisposeQtObject(FGroup);
         FGroup = nullptr;
     }
 }

@@ -23,7 +23,7 @@ class TQtDelivery;
 class TMenuItemView {
 public:
     explicit TMenuItemView(TMenuItem& item);
-    // Frees the Qt objects once the events being handled are done.
+    // Frees the Qt objects, once Qt is done with them (QtDeliveries.h).
     ~TMenuItemView();
     TMenuItemView(const TMenuItemView&) = delete;
     TMenuItemView& operator=(const TMenuItemView&) = delete;
@@ -92,7 +92,3 @@ void InstallContextMenuKeys();
 
 // The item a QAction of the menus unit shows, or none.
 TMenuItem* ItemOfAction(const QAction* action);
-
-// Frees a Qt object of a menu, once the events being handled are done when
-// Qt is delivering into it (QtDeliveries.h).
-void DisposeMenuObject(QObject* object);

@@ -180,7 +180,7 @@ void TMainMenu::DropBar()
     // Out of the form's window, so that the window going first cannot take it along.
     bar->hide();
     bar->setParent(nullptr);
-    DisposeMenuObject(bar);
+    DisposeQtObject(bar);
 }
 
 void TMainMenu::TopItemsChanged() { FillBar(); }
