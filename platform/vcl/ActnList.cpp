@@ -98,8 +98,10 @@ TCustomAction::~TCustomAction() = default;
 
 bool TCustomAction::Execute()
 {
+    const TWeakRef<TCustomAction> self(this);
     Update();
-    return FEnabled && TContainedAction::Execute();
+    // OnUpdate may have freed the action.
+    return self && FEnabled && TContainedAction::Execute();
 }
 
 // Each setter tells the links first, while the old value still stands.
@@ -174,12 +176,13 @@ void TActionLink::SetAction(TBasicAction* action)
 bool TActionLink::Execute()
 {
     if (!FAction) return false;
-    TBasicAction* action = FAction;
-    TComponent* const previous = action->ActionComponent();
+    // Only locals from here on: the handler may free the client, which frees
+    // this link, and the action.
+    const TWeakRef<TBasicAction> action(FAction);
+    const TWeakRef<TComponent> previous = action->FActionComponent;
     action->SetActionComponent(FClient);
     const bool ran = action->Execute();
-    // The handler may have freed the action, which unlinks it.
-    if (FAction == action) action->SetActionComponent(previous);
+    if (TBasicAction* still = action.Get()) still->FActionComponent = previous;
     return ran;
 }
 
@@ -226,11 +229,14 @@ void TCustomActionList::SetImages(TCustomImageList* images)
 
 void TCustomActionList::UpdateActions()
 {
-    // An OnUpdate handler may free actions of the list: walk a copy, and
-    // skip those that left it meanwhile.
-    const std::vector<TContainedAction*> actions = FActions;
-    for (TContainedAction* action : actions)
-        if (IndexOf(action) >= 0) action->Update();
+    // An OnUpdate handler may free actions of the list, or the list: walk
+    // weak references, and skip the actions that left the list meanwhile.
+    const TWeakRef<TCustomActionList> self(this);
+    const std::vector<TWeakRef<TContainedAction>> actions(FActions.begin(), FActions.end());
+    for (const TWeakRef<TContainedAction>& action : actions) {
+        if (!self) return;
+        if (TContainedAction* a = action.Get(); a && a->FActionList == this) a->Update();
+    }
 }
 
 bool TCustomActionList::FormVisible() const

@@ -17,10 +17,15 @@
 //
 // Idle updates: every action list of a visible form runs its actions' OnUpdate
 // each time the application goes idle.
+//
+// A handler may free its action, the action list, the client that asked for
+// the execution, or anything that holds them: nothing freed is read after
+// the handler returns, and ActionComponent is none once its client went.
 #pragma once
 
 #include "Component.h"
 #include "NotifyEvent.h"
+#include "ObjectLife.h"
 #include "ShortCuts.h"
 
 #include <vector>
@@ -42,9 +47,9 @@ public:
     virtual bool Update();
 
     // The client that asked for the execution running now (a menu item, a
-    // tool button), or none.
-    TComponent* ActionComponent() const { return FActionComponent; }
-    void SetActionComponent(TComponent* component) { FActionComponent = component; }
+    // tool button), or none; none as well from the moment that client ends.
+    TComponent* ActionComponent() const { return FActionComponent.Get(); }
+    void SetActionComponent(TComponent* component) { FActionComponent.Reset(component); }
 
     TNotifyEvent OnExecute;
     TNotifyEvent OnUpdate;
@@ -56,7 +61,7 @@ protected:
 private:
     friend class TActionLink;
     std::vector<TActionLink*> FLinks;
-    TComponent* FActionComponent = nullptr;
+    TWeakRef<TComponent> FActionComponent;
 };
 
 // An action that lives in an action list.
@@ -148,7 +153,9 @@ public:
     // Leaves the action linked so far and joins action (none: just leaves).
     void SetAction(TBasicAction* action);
 
-    // Runs the action for the client; false when nothing ran.
+    // Runs the action for the client, which is its ActionComponent meanwhile;
+    // false when nothing ran. The handler may free the client, and with it
+    // this link.
     bool Execute();
     // Runs the action's OnUpdate; false when there is none.
     bool Update();

@@ -75,6 +75,9 @@ void TApplication::Shutdown()
     DestroyComponents();
     FMainForm = nullptr;
     FEvents.reset();
+    // Qt objects a handler let go of while Qt was still using them go now,
+    // also when no event loop ran after that handler.
+    if (QCoreApplication::instance()) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     FQtApp.reset();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Forms.h"
 #include "Guard.h"
+#include "QtDeliveries.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -27,6 +28,8 @@ bool TApplicationEvents::eventFilter(QObject* watched, QEvent* event)
     FLastKey = event;
     FLastTarget = target;
     bool used = false;
+    // A shortcut's handler may free the target's form.
+    const TQtDelivery delivering(target);
     Guarded([&] { used = KeyEvent(target, static_cast<QKeyEvent*>(event)); });
     return used;
 }

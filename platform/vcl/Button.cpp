@@ -1,18 +1,48 @@
 #include "StdCtrls.h"
 
+#include "ActnList.h"
 #include "ClassBuilder.h"
 #include "Forms.h"
 #include "Guard.h"
+#include "QtDeliveries.h"
 
 #include <QPushButton>
 
 IMPLEMENT_CLASS(TButton, StdCtrls)
 {
+    p.Property("Action", &TButton::Action, &TButton::SetAction);
     p.Property("Cancel", &TButton::Cancel, &TButton::SetCancel).Default(0);
     p.Property("Caption", &TControl::Caption, &TControl::SetCaption);
     p.Property("Default", &TButton::Default, &TButton::SetDefault).Default(0);
     p.Property("ModalResult", &TButton::ModalResult, &TButton::SetModalResult).Default(0);
 }
+
+// A button follows each property of its action while it still shows the
+// action's value of it.
+class TButtonActionLink final : public TActionLink {
+public:
+    explicit TButtonActionLink(TButton& button) : TActionLink(&button), FButton(button) {}
+
+    void SetCaption(const AnsiString& value) override
+    {
+        if (const TCustomAction* a = CustomAction(); a && FButton.Caption() == a->Caption()) FButton.SetCaption(value);
+    }
+    void SetEnabled(bool value) override
+    {
+        if (const TCustomAction* a = CustomAction(); a && FButton.Enabled() == a->Enabled()) FButton.SetEnabled(value);
+    }
+    void SetHint(const AnsiString& value) override
+    {
+        if (const TCustomAction* a = CustomAction(); a && FButton.Hint() == a->Hint()) FButton.SetHint(value);
+    }
+    void SetVisible(bool value) override
+    {
+        if (const TCustomAction* a = CustomAction(); a && FButton.Visible() == a->Visible()) FButton.SetVisible(value);
+    }
+
+private:
+    TButton& FButton;
+};
 
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner)
 {
@@ -20,16 +50,48 @@ TButton::TButton(TComponent* AOwner) : TWinControl(AOwner)
     SetTabStop(true);
 }
 
-TButton::~TButton() { BeginDestroy(); }
+TButton::~TButton()
+{
+    BeginDestroy();
+    FActionLink.reset();
+}
 
 QWidget* TButton::CreateWidget(QWidget* parent)
 {
     auto* button = new QPushButton(parent);
     button->setAutoDefault(false);
-    QObject::connect(button, &QPushButton::clicked, button, [this] {
-        if (!Destroying()) Guarded([this] { Click(); }, this);
+    QObject::connect(button, &QPushButton::clicked, button, [this, button] {
+        if (Destroying()) return;
+        // The button reads itself once clicked returns: the handler may free
+        // this control, and its widget goes later.
+        const TQtDelivery delivering(button);
+        Guarded([this] { Click(); }, this);
     });
     return button;
+}
+
+TBasicAction* TButton::Action() const { return FActionLink ? FActionLink->Action() : nullptr; }
+
+void TButton::SetAction(TBasicAction* action)
+{
+    if (!action) {
+        FActionLink.reset();
+        return;
+    }
+    if (!FActionLink) FActionLink = std::make_unique<TButtonActionLink>(*this);
+    if (FActionLink->Action() == action) return;
+    FActionLink->SetAction(action);
+    ActionChange(action, ComponentState().Contains(csLoading));
+}
+
+void TButton::ActionChange(TBasicAction* sender, bool checkDefaults)
+{
+    const auto* a = dynamic_cast<const TCustomAction*>(sender);
+    if (!a) return;
+    if (!checkDefaults || Caption().empty()) SetCaption(a->Caption());
+    if (!checkDefaults || Enabled()) SetEnabled(a->Enabled());
+    if (!checkDefaults || Hint().empty()) SetHint(a->Hint());
+    if (!checkDefaults || Visible()) SetVisible(a->Visible());
 }
 
 void TButton::UpdateWidget()
@@ -54,5 +116,8 @@ void TButton::SetDefault(bool value)
 void TButton::Click()
 {
     if (TCustomForm* form = GetParentForm(this)) form->SetModalResult(FModalResult);
-    inherited::Click();
+    if (OnClick || !FActionLink)
+        inherited::Click();
+    else
+        FActionLink->Execute();
 }

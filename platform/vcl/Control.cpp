@@ -5,6 +5,7 @@
 #include "Forms.h"
 #include "Guard.h"
 #include "Menus.h"
+#include "QtDeliveries.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -82,6 +83,9 @@ bool TControlEvents::eventFilter(QObject* watched, QEvent* event)
     if (!Control || !watched->isWidgetType()) return false;
     bool swallow = false;
     TControl* control = Control;
+    // Qt walks on through the widget's filters and delivers the event to it
+    // once this returns, also when the control's handler freed the control.
+    const TQtDelivery delivering(watched);
     Guarded([&] { swallow = control->DispatchWidgetEvent(static_cast<QWidget*>(watched), event); }, control);
     return swallow;
 }
@@ -98,6 +102,7 @@ TPaintWidget::TPaintWidget(QWidget* parent, std::function<void(QPainter&)> paint
 
 void TPaintWidget::paintEvent(QPaintEvent*)
 {
+    const TQtDelivery delivering(this);
     QPainter painter(this);
     Guarded([&] { FPaint(painter); });
 }
@@ -115,11 +120,9 @@ TControl::~TControl()
     BeginDestroy();
     if (TCustomForm* form = GetParentForm(this)) form->ControlGone(this);
     if (FParent) FParent->RemoveControl(this);
-    if (FWidget) {
-        QWidget* widget = FWidget;
-        FWidget = nullptr;
-        delete widget;
-    }
+    // Once Qt is done with it, when the control is freed by a handler run
+    // from the widget (or from one inside it).
+    DisposeQtObject(std::exchange(FWidget, nullptr));
 }
 
 void TControl::BeginDestroy()
@@ -591,8 +594,9 @@ void TControl::KeyPress(char& key) { OnKeyPress(this, key); }
 
 void TControl::DoContextPopup(TPoint mousePos, bool& handled)
 {
+    const TWeakRef<TControl> self(this);
     OnContextPopup(this, mousePos, handled);
-    if (handled || !FPopupMenu || !PopupMenuOpener) return;
+    if (!self || handled || !FPopupMenu || !PopupMenuOpener) return;
     handled = true;
     PopupMenuOpener(FPopupMenu, this, ClientToScreen(mousePos));
 }
@@ -605,6 +609,8 @@ bool TControl::DispatchWidgetEvent(QWidget* watched, QEvent* event)
 
 bool TControl::WidgetEvent(QWidget* watched, QEvent* event)
 {
+    // Each handler may free the control: what follows it asks first.
+    const TWeakRef<TControl> self(this);
     // Positions are in the control's client coordinates.
     QWidget* origin = FWidget;
     if (auto* win = dynamic_cast<TWinControl*>(this)) origin = win->ClientWidget();
@@ -620,6 +626,7 @@ bool TControl::WidgetEvent(QWidget* watched, QEvent* event)
         if (event->type() == QEvent::MouseButtonDblClick) {
             shift << ssDouble;
             if (e->button() == Qt::LeftButton) DblClick();
+            if (!self) return false;
         } else if (e->button() == Qt::LeftButton) {
             FMousePressed = true;
         }
@@ -634,7 +641,7 @@ bool TControl::WidgetEvent(QWidget* watched, QEvent* event)
         if (e->button() == Qt::LeftButton) FMousePressed = false;
         MouseUp(MouseButtonOf(e->button()), ShiftStateFromQt(unsigned(e->modifiers().toInt()), unsigned(e->buttons().toInt())),
                 p.x(), p.y());
-        if (click && ClicksOnRelease()) Click();
+        if (self && click && ClicksOnRelease()) Click();
         return false;
     }
     case QEvent::MouseMove: {
@@ -655,6 +662,7 @@ bool TControl::WidgetEvent(QWidget* watched, QEvent* event)
         }
         KeyDown(key, shift);
         if (key == 0) return true;
+        if (!self) return false;
         const QString text = e->text();
         if (text.size() == 1 && text[0].unicode() < 0x80 && text[0].unicode() >= 0x20) {
             char c = char(text[0].unicode());

@@ -130,6 +130,13 @@ TCustomForm::~TCustomForm()
     BeginDestroy();
     if (QWidget* w = ExistingWidget()) w->hide();
     DestroyComponents();
+    // A bar that Qt frees later (once its events are done) finds no form.
+    if (FMenuBar) ForgetMenuBar();
+}
+
+void TCustomForm::ForgetMenuBar()
+{
+    if (QWidget* window = ExistingWidget()) QObject::disconnect(FMenuBar, &QObject::destroyed, window, nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -261,7 +268,10 @@ void TCustomForm::LayoutWindow()
 void TCustomForm::SetMenuBarWidget(QWidget* bar)
 {
     if (bar == FMenuBar) return;
-    if (FMenuBar) FMenuBar->hide();
+    if (FMenuBar) {
+        ForgetMenuBar();
+        FMenuBar->hide();
+    }
     FMenuBar = bar;
     if (bar) {
         bar->setParent(Widget());

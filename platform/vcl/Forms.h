@@ -172,6 +172,8 @@ private:
     void ApplyPosition();
     TRect NonClientMargins() const;
     int MenuHeight() const;
+    // The end of the bar no longer reaches the form.
+    void ForgetMenuBar();
     void LayoutWindow();
     void ShowWindow();
     void HideWindow();

@@ -4,7 +4,12 @@
 // text; the application carries on. No exception crosses a Qt frame.
 //
 //   connect(button, &QPushButton::clicked, [this] { Guarded([&] { Click(); }); });
+//
+// The sender named to the application is held weakly: a handler may free
+// it before it fails, and the failure then has no sender.
 #pragma once
+
+#include "ObjectLife.h"
 
 #include <utility>
 
@@ -16,11 +21,12 @@ void HandleGuardedException(TObject* sender = nullptr) noexcept;
 // Runs f; true when it returned normally, false when it threw (and was shown).
 template <class F> bool Guarded(F&& f, TObject* sender = nullptr) noexcept
 {
+    const TWeakRef<TObject> from(sender);
     try {
         std::forward<F>(f)();
         return true;
     } catch (...) {
-        HandleGuardedException(sender);
+        HandleGuardedException(from.Get());
         return false;
     }
 }
@@ -28,10 +34,11 @@ template <class F> bool Guarded(F&& f, TObject* sender = nullptr) noexcept
 // For entries that must give Qt a value: f's result, or fallback when it threw.
 template <class R, class F> R GuardedValue(R fallback, F&& f, TObject* sender = nullptr) noexcept
 {
+    const TWeakRef<TObject> from(sender);
     try {
         return std::forward<F>(f)();
     } catch (...) {
-        HandleGuardedException(sender);
+        HandleGuardedException(from.Get());
         return fallback;
     }
 }

@@ -5,6 +5,7 @@
 #include "Guard.h"
 #include "ImgList.h"
 #include "Menus.h"
+#include "QtDeliveries.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -46,6 +47,7 @@ public:
                              (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
         if (!menuKey) return false;
         auto* widget = static_cast<QWidget*>(watched);
+        const TQtDelivery delivering(widget);
         Guarded([&] {
             QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0), widget->mapToGlobal(QPoint(0, 0)),
                                       key->modifiers());
@@ -63,15 +65,6 @@ void InstallContextMenuKeys()
     if (installed || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
     installed = new TContextMenuKeys(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(installed);
-}
-
-void DisposeMenuObject(QObject* object)
-{
-    if (!object) return;
-    if (QCoreApplication::instance())
-        object->deleteLater();
-    else
-        delete object;
 }
 
 // ---------------------------------------------------------------------------
@@ -110,16 +103,28 @@ TMenuItemView::~TMenuItemView()
         for (QObject* user : FAction->associatedObjects())
             if (auto* widget = qobject_cast<QWidget*>(user)) widget->removeAction(FAction);
     }
-    DisposeMenuObject(FAction);
-    DisposeMenuObject(FMenu);
-    DisposeMenuObject(FGroup);
+    DisposeQtObject(FAction);
+    DisposeQtObject(FMenu);
+    DisposeQtObject(FGroup);
 }
 
 template <class F> auto TMenuItemView::Safe(F f)
 {
-    return [alive = FAlive, f] {
-        if (*alive) Guarded(f);
+    return [this, alive = FAlive, f] {
+        if (!*alive) return;
+        TQtDelivery delivering;
+        MarkDelivering(delivering);
+        Guarded(f);
     };
+}
+
+void TMenuItemView::MarkDelivering(TQtDelivery& delivery) const
+{
+    delivery.Add(FAction);
+    if (FAction)
+        for (const QObject* user : FAction->associatedObjects()) delivery.Add(user);
+    delivery.Add(FMenu);
+    delivery.Add(FGroup);
 }
 
 QAction* TMenuItemView::Action()
@@ -131,7 +136,10 @@ QAction* TMenuItemView::Action()
     QObject::connect(FAction, &QAction::hovered, FAction, Safe([this] { ShowItemHint(&FItem); }));
     QObject::connect(FAction, &QAction::triggered, FAction, [this, alive = FAlive] {
         if (!*alive) return;
+        TQtDelivery delivering;
+        MarkDelivering(delivering);
         TMenuItem* item = &FItem;
+        // The handler may free the item, and this view with it.
         Guarded([&] { item->Click(); }, item);
         // Qt turns the check mark of a checkable action by itself: show the item's again.
         if (*alive) Sync();
@@ -155,9 +163,10 @@ void TMenuItemView::MakeMenu()
     FMenu = new QMenu();
     // Opening the submenu clicks its item (so that its OnClick can prepare
     // the items) and brings the items' actions up to date.
-    QObject::connect(FMenu, &QMenu::aboutToShow, FMenu, Safe([this] {
+    // Either may free the item, its menu or its form.
+    QObject::connect(FMenu, &QMenu::aboutToShow, FMenu, Safe([this, alive = FAlive] {
         if (FItem.Parent()) FItem.Click();
-        for (int i = 0; i < FItem.Count(); ++i) FItem.Items(i)->InitiateAction();
+        for (int i = 0; *alive && i < FItem.Count(); ++i) FItem.Items(i)->InitiateAction();
     }));
     QObject::connect(FMenu, &QMenu::aboutToHide, FMenu, Safe([this] { ClearItemHintInside(&FItem); }));
 }
@@ -197,7 +206,7 @@ void TMenuItemView::SyncRadioGroup()
         FAction->setActionGroup(FGroup);
     } else if (!FItem.RadioItem() && FGroup) {
         FAction->setActionGroup(nullptr);
-        DisposeMenuObject(FGroup);
+        DisposeQtObject(FGroup);
         FGroup = nullptr;
     }
 }
@@ -237,6 +246,7 @@ TMenuBarWidget::~TMenuBarWidget()
 void TMenuBarWidget::mouseMoveEvent(QMouseEvent* event)
 {
     QMenuBar::mouseMoveEvent(event);
+    const TQtDelivery delivering(this);
     QAction* action = actionAt(event->position().toPoint());
     if (!Menu || action == FUnderMouse) return;
     FUnderMouse = action;
@@ -251,6 +261,7 @@ void TMenuBarWidget::mouseMoveEvent(QMouseEvent* event)
 void TMenuBarWidget::leaveEvent(QEvent* event)
 {
     QMenuBar::leaveEvent(event);
+    const TQtDelivery delivering(this);
     FUnderMouse = nullptr;
     if (Menu && !activeAction()) Guarded([&] { ClearItemHintInside(Menu->Items()); });
 }

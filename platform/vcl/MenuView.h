@@ -18,11 +18,12 @@ class QActionGroup;
 class QMenu;
 class TMainMenu;
 class TMenuItem;
+class TQtDelivery;
 
 class TMenuItemView {
 public:
     explicit TMenuItemView(TMenuItem& item);
-    // Frees the Qt objects once the events being handled are done.
+    // Frees the Qt objects, once Qt is done with them (QtDeliveries.h).
     ~TMenuItemView();
     TMenuItemView(const TMenuItemView&) = delete;
     TMenuItemView& operator=(const TMenuItemView&) = delete;
@@ -41,8 +42,12 @@ public:
     void SyncItems();
 
 private:
-    // f guarded, run only while the view lives (Qt may call after it went).
+    // f guarded, run only while the view lives (Qt may call after it went),
+    // with the view's Qt objects marked as delivering (QtDeliveries.h).
     template <class F> auto Safe(F f);
+    // Marks the item's QAction, the menus and bars it shows in, its submenu
+    // and its radio group: a handler run from any of them may free the item.
+    void MarkDelivering(TQtDelivery& delivery) const;
     void MakeMenu();
     void SyncRadioGroup();
 
@@ -87,6 +92,3 @@ void InstallContextMenuKeys();
 
 // The item a QAction of the menus unit shows, or none.
 TMenuItem* ItemOfAction(const QAction* action);
-
-// Frees a Qt object of a menu once the events being handled are done.
-void DisposeMenuObject(QObject* object);

@@ -10,6 +10,7 @@
 #include "Guard.h"
 #include "ImgList.h"
 #include "MenuView.h"
+#include "QtDeliveries.h"
 
 #include <QMenu>
 
@@ -117,18 +118,21 @@ TMenuItem* TMenu::FindShortCut(TShortCut shortCut) const
 
 bool TMenu::IsShortCut(TShortCut key)
 {
-    TMenuItem* item = FindShortCut(key);
-    if (!item) return false;
+    TMenuItem* const found = FindShortCut(key);
+    if (!found) return false;
     // A failure of the item's update or click handler uses the key up: the
-    // guard shows it here, so that the key is not offered again.
+    // guard shows it here, so that the key is not offered again. So does an
+    // update that frees the item (or its menu, or its form).
+    const TWeakRef<TMenuItem> item(found);
     bool used = true;
     Guarded(
         [&] {
-            item->InitiateAction();
+            found->InitiateAction();
+            if (!item) return;
             used = item->Enabled();
             if (used) item->Click();
         },
-        item);
+        found);
     return used;
 }
 
@@ -169,14 +173,14 @@ void TMainMenu::DropBar()
     FBar = nullptr;
     bar->Menu = nullptr;
     if (FForm && FForm->Destroying()) {
-        delete bar;  // the form drops its reference when the bar goes
+        DisposeQtObject(bar);  // the form drops its reference when the bar goes
         return;
     }
     if (FForm && FForm->MenuBarWidget() == bar) FForm->SetMenuBarWidget(nullptr);
     // Out of the form's window, so that the window going first cannot take it along.
     bar->hide();
     bar->setParent(nullptr);
-    DisposeMenuObject(bar);
+    DisposeQtObject(bar);
 }
 
 void TMainMenu::TopItemsChanged() { FillBar(); }
@@ -201,9 +205,11 @@ QWidget* TPopupMenu::MenuWidget() { return Items()->View().Submenu(); }
 
 void TPopupMenu::Popup(int x, int y)
 {
+    // Each handler may free the menu.
+    const TWeakRef<TPopupMenu> self(this);
     OnPopup(this);
-    for (int i = 0; i < Items()->Count(); ++i) Items()->Items(i)->InitiateAction();
-    Items()->View().Submenu()->popup(QPoint(x, y));
+    for (int i = 0; self && i < Items()->Count(); ++i) Items()->Items(i)->InitiateAction();
+    if (self) Items()->View().Submenu()->popup(QPoint(x, y));
 }
 
 void TPopupMenu::CloseMenu()

@@ -9,15 +9,23 @@
 #include <memory>
 
 class QPlainTextEdit;
+class TBasicAction;
+class TButtonActionLink;
 
 // A push button. Default answers Enter and Cancel answers Esc anywhere in its
 // form (see TCustomForm::DialogKey); clicking a button with a ModalResult sets
-// its form's ModalResult, which ends the form's modal showing.
+// its form's ModalResult, which ends the form's modal showing. A button linked
+// to an action shows the action's caption, hint, enabled state and visibility,
+// and runs it when clicked without an OnClick of its own (see ActnList.h).
 class TButton : public TWinControl {
     DECLARE_CLASS(TButton, TWinControl)
 public:
     explicit TButton(TComponent* AOwner);
     ~TButton() override;
+
+    TBasicAction* Action() const;
+    // Links the button to action (none unlinks it; the button keeps what it shows).
+    void SetAction(TBasicAction* action);
 
     bool Default() const { return FDefault; }
     void SetDefault(bool value);
@@ -33,8 +41,12 @@ protected:
     void UpdateWidget() override;
     void TextChanged() override;
     bool ClicksOnRelease() const override { return false; }
+    // Takes over what the action shows; while loading, only what the button
+    // has no value of its own for (checkDefaults).
+    virtual void ActionChange(TBasicAction* sender, bool checkDefaults);
 
 private:
+    std::unique_ptr<TButtonActionLink> FActionLink;
     bool FDefault = false;
     bool FCancel = false;
     TModalResult FModalResult = mrNone;

@@ -27,8 +27,19 @@ struct THandlers : TObject {
         throw EAbort("quiet");
     }
     void Counts(TObject*) { ++Calls; }
+    void FreesItsSenderAndThrows(TObject* sender)
+    {
+        ++Calls;
+        delete sender;
+        throw EInvalidOperation("Freed");
+    }
     std::vector<AnsiString> Caught;
-    void OnException(TObject*, Exception* e) { Caught.push_back(e->Message()); }
+    std::vector<TObject*> CaughtSenders;
+    void OnException(TObject* sender, Exception* e)
+    {
+        Caught.push_back(e->Message());
+        CaughtSenders.push_back(sender);
+    }
 };
 
 std::vector<AnsiString> ExceptionTexts(const TPromptRecorder& recorder)
@@ -76,6 +87,30 @@ TEST(Guard, OnExceptionTakesThePlaceOfTheMessageBox)
     Application->OnException = {};
     EXPECT_EQ(handlers.Caught, std::vector<AnsiString>{"Boom"});
     EXPECT_TRUE(prompts.Requests.empty());
+}
+
+// The sender of a failure is what the handler ran for, while it lives: a
+// handler that freed it first names none.
+TEST(Guard, AFailureAfterTheHandlerFreedItsSenderNamesNoSender)
+{
+    TPromptRecorder prompts;
+    THandlers handlers;
+    Application->OnException = MakeClosure<&THandlers::OnException>(&handlers);
+    auto form = MakeForm(200, 100);
+    auto* kept = new TButton(form.get());
+    kept->SetParent(form.get());
+    kept->OnClick = MakeClosure<&THandlers::ThrowsException>(&handlers);
+    auto* freed = new TButton(form.get());
+    freed->SetParent(form.get());
+    freed->SetLeft(100);
+    freed->OnClick = MakeClosure<&THandlers::FreesItsSenderAndThrows>(&handlers);
+    ASSERT_TRUE(ShowActive(*form));
+    QTest::mouseClick(kept->Widget(), Qt::LeftButton);
+    QTest::mouseClick(freed->Widget(), Qt::LeftButton);
+    Application->OnException = {};
+    EXPECT_EQ(handlers.Caught, (std::vector<AnsiString>{"Boom", "Freed"}));
+    EXPECT_EQ(handlers.CaughtSenders, (std::vector<TObject*>{kept, nullptr}));
+    EXPECT_EQ(form->ControlCount(), 1);
 }
 
 TEST(Guard, AFailureInsideAModalLoopLeavesTheLoopRunning)
