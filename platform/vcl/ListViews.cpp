@@ -3,6 +3,8 @@
 #include "ListViews.h"
 
 #include "ClassBuilder.h"
+#include "ObjectLife.h"
+#include "QtDeliveries.h"
 #include "Guard.h"
 #include "ListModel.h"
 #include "ListWidget.h"
@@ -58,9 +60,11 @@ QWidget* TCustomListView::CreateWidget(QWidget* parent)
     view->horizontalHeader()->setHighlightSections(false);
     view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view, [view] {
+        const TQtDelivery delivering(view);  // the handler may free the view
         if (TCustomListView* list = view->List()) Guarded([list] { list->ViewSelectionChanged(); }, list);
     });
     QObject::connect(view->horizontalHeader(), &QHeaderView::sectionResized, view, [view](int column, int, int width) {
+        const TQtDelivery delivering(view);  // the handler may free the view
         if (TCustomListView* list = view->List()) Guarded([&] { list->ViewColumnResized(column, width); }, list);
     });
     return view;
@@ -202,26 +206,32 @@ bool TCustomListView::Syncing() const
 }
 
 // The rows whose selection Qt changed follow it: those deselected first.
+// Their handlers may free rows, the list or its form: each row is looked at
+// only while it and the list live.
 void TCustomListView::ViewSelectionChanged()
 {
     if (Syncing()) return;
     const QItemSelectionModel* selection = View()->selectionModel();
-    std::vector<TListItem*> off, on;
+    std::vector<TWeakRef<TListItem>> off, on;
     for (const auto& item : FItems->FItems) {
         const bool selected = selection->isRowSelected(item->FIndex, QModelIndex());
-        if (selected != item->FSelected) (selected ? on : off).push_back(item.get());
+        if (selected != item->FSelected) (selected ? on : off).emplace_back(item.get());
     }
-    for (TListItem* item : off) {
-        item->FSelected = false;
-        --FSelCount;
-        Change(item, ctState);
-        SelectItem(item, false);
-    }
-    for (TListItem* item : on) {
-        item->FSelected = true;
-        ++FSelCount;
-        Change(item, ctState);
-        SelectItem(item, true);
+    const TWeakRef<TCustomListView> alive(this);
+    for (const bool select : {false, true}) {
+        for (const TWeakRef<TListItem>& ref : select ? on : off) {
+            TListItem* item = ref.Get();
+            if (!item) continue;
+            item->FSelected = select;
+            FSelCount += select ? 1 : -1;
+            Change(item, ctState);
+            if (!alive || !ref) {
+                if (!alive) return;
+                continue;
+            }
+            SelectItem(item, select);
+            if (!alive) return;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "TreeViews.h"
 
 #include "ClassBuilder.h"
+#include "QtDeliveries.h"
 #include "Guard.h"
 #include "TreeModel.h"
 #include "TreeWidget.h"
@@ -49,12 +50,15 @@ QWidget* TCustomTreeView::CreateWidget(QWidget* parent)
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     // The lambdas go through the view, which forgets the tree when it goes.
     QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view, [view] {
+        const TQtDelivery delivering(view);  // the handler may free the view
         if (TCustomTreeView* tree = view->Tree()) Guarded([tree] { tree->ViewSelectionChanged(); }, tree);
     });
     QObject::connect(view, &QTreeView::expanded, view, [view](const QModelIndex& index) {
+        const TQtDelivery delivering(view);  // the handler may free the view
         if (TCustomTreeView* tree = view->Tree()) Guarded([&] { tree->ViewExpansionChanged(index, true); }, tree);
     });
     QObject::connect(view, &QTreeView::collapsed, view, [view](const QModelIndex& index) {
+        const TQtDelivery delivering(view);  // the handler may free the view
         if (TCustomTreeView* tree = view->Tree()) Guarded([&] { tree->ViewExpansionChanged(index, false); }, tree);
     });
     return view;

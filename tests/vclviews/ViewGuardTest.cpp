@@ -2,6 +2,7 @@
 // change, painting) is shown by the application's guard; the view goes on.
 #include "ViewsTest.h"
 
+#include <QPointer>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -67,6 +68,53 @@ TEST(ViewGuard, FailingHandlersAreShownAndTheViewsGoOn)
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "tree drawing failed"), 2) << "once for each node";
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "list drawing failed"), 1);
     EXPECT_EQ(handlers.Calls, 4);
+}
+
+// A handler run from a click in a view may free the view's whole form:
+// Qt finishes the click on widgets that wait until it is done.
+struct TFreeingHandlers : TObject {
+    std::unique_ptr<TForm>* Form = nullptr;
+    void TreeChange(TObject*, TTreeNode*) { Form->reset(); }
+    void ListChange(TObject*, TListItem*, TItemChange) { Form->reset(); }
+};
+
+TEST(ViewGuard, AChangeHandlerMayFreeTheFormOfItsView)
+{
+    for (const bool inTree : {true, false}) {
+        TFreeingHandlers handlers;
+        auto form = MakeForm(300, 200);
+        handlers.Form = &form;
+        QAbstractItemView* view = nullptr;
+        QRect r;
+        if (inTree) {
+            auto* tree = new TTreeView(form.get());
+            tree->SetParent(form.get());
+            tree->SetBounds(0, 0, 300, 200);
+            tree->Items()->Add(nullptr, "first");
+            TTreeNode* second = tree->Items()->Add(nullptr, "second");
+            ASSERT_TRUE(ShowActive(*form));
+            tree->OnChange = MakeClosure<&TFreeingHandlers::TreeChange>(&handlers);
+            view = qobject_cast<QAbstractItemView*>(tree->Widget());
+            r = ToQRect(second->DisplayRect(true));
+        } else {
+            auto* list = new TListView(form.get());
+            list->SetParent(form.get());
+            list->SetBounds(0, 0, 300, 200);
+            list->Columns()->Add()->SetCaption("Name");
+            list->Items()->Add()->SetCaption("first");
+            TListItem* second = list->Items()->Add();
+            second->SetCaption("second");
+            ASSERT_TRUE(ShowActive(*form));
+            list->OnChange = MakeClosure<&TFreeingHandlers::ListChange>(&handlers);
+            view = qobject_cast<QAbstractItemView*>(list->Widget());
+            r = view->visualRect(view->model()->index(1, 0));
+        }
+        const QPointer<QAbstractItemView> watched(view);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->viewport()->mapFrom(view, r.center()));
+        EXPECT_EQ(form, nullptr) << (inTree ? "tree" : "list");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(watched.isNull()) << "its widget goes once Qt is done with it";
+    }
 }
 
 } // namespace
