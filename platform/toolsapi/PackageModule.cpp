@@ -1,6 +1,8 @@
 #include "PackageModule.h"
 
+#include "ElfMachine.h"
 #include "FailureText.h"
+#include "OutsideText.h"
 #include "SysUtils.h"
 
 #include <dlfcn.h>
@@ -8,6 +10,7 @@
 #include <iostream>
 #include <link.h>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <sys/stat.h>
 #include <utility>
@@ -18,7 +21,7 @@ using TEntry = void (*)();
 
 [[noreturn]] void Refuse(const std::string& fileName, std::string_view reason)
 {
-    throw EPackageError("Cannot load package '" + fileName + "': " + AnsiString(reason));
+    throw EPackageError("Cannot load package '" + PrintableText(fileName) + "': " + AnsiString(reason));
 }
 
 bool HasPackage(const TPackageEnvironment& environment, std::string_view name)
@@ -39,6 +42,9 @@ public:
     {
         struct stat info {};
         if (::stat(fileName.c_str(), &info) != 0) Refuse(fileName, "it cannot be found");
+        // The manifest was read from a regular file; the dynamic loader
+        // would wait on a FIFO put in its place since.
+        if (!S_ISREG(info.st_mode)) Refuse(fileName, "it is no longer a regular file");
         FKey = {std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
         const std::lock_guard lock(Mutex());
         if (!Loaded().insert(FKey).second) Refuse(fileName, "it is loaded already");
@@ -78,9 +84,12 @@ TPackageModule::TPackageModule(const std::string& fileName, TPackageEnvironment 
             Refuse(FFileName, "it requires package '" + name + "', which the IDE does not have");
 
     FMark = std::make_unique<TLoadedMark>(FFileName);
+    RefuseAnotherMachine();
     // A name without a slash would send the dynamic loader searching the
     // library path instead of opening the file that was just read.
-    const std::string path = std::filesystem::absolute(FFileName).string();
+    std::error_code noPath;
+    const std::string path = std::filesystem::absolute(FFileName, noPath).string();
+    if (noPath) Refuse(FFileName, "the working directory no longer exists");
     FHandle.reset(::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL));
     if (!FHandle) {
         const char* error = ::dlerror();
@@ -91,7 +100,7 @@ TPackageModule::TPackageModule(const std::string& fileName, TPackageEnvironment 
     try {
         initialize();
     } catch (...) {
-        Refuse(FFileName, "its initialization failed: " + FailureText(std::current_exception()));
+        Refuse(FFileName, "its initialization failed: " + PrintableText(FailureText(std::current_exception())));
     }
     try {
         RegisterUnits();
@@ -99,6 +108,21 @@ TPackageModule::TPackageModule(const std::string& fileName, TPackageEnvironment 
         Unload();
         throw;
     }
+}
+
+// The dynamic loader refuses a module of another machine as a file it
+// "cannot open": say what it is instead.
+void TPackageModule::RefuseAnotherMachine() const
+{
+    std::optional<std::uint16_t> machine;
+    try {
+        machine = ElfMachine(TFileSource(FFileName));
+    } catch (const EPackageError& e) {
+        Refuse(FFileName, e.Message());
+    }
+    if (machine && *machine != HostElfMachine())
+        Refuse(FFileName, "it is built for " + ElfMachineName(*machine) + ", and this IDE runs on " +
+                              ElfMachineName(HostElfMachine()));
 }
 
 void TPackageModule::RegisterUnits()
@@ -110,8 +134,8 @@ void TPackageModule::RegisterUnits()
         try {
             routine();
         } catch (...) {
-            Report("Package '" + FFileName + "': the registration of unit '" + unit.Name +
-                   "' failed: " + FailureText(std::current_exception()));
+            Report("Package '" + PrintableText(FFileName) + "': the registration of unit '" + PrintableText(unit.Name) +
+                   "' failed: " + PrintableText(FailureText(std::current_exception())));
         }
     }
     FWizards = recording.Take();
@@ -127,15 +151,16 @@ void TPackageModule::Unload()
         try {
             wizard.Services->RemoveWizard(wizard.Index);
         } catch (...) {
-            Report("Package '" + FFileName + "': removing its wizard " + IntToStr(wizard.Index) +
-                   " failed: " + FailureText(std::current_exception()));
+            Report("Package '" + PrintableText(FFileName) + "': removing its wizard " + IntToStr(wizard.Index) +
+                   " failed: " + PrintableText(FailureText(std::current_exception())));
         }
     }
     if (const auto finalize = reinterpret_cast<TEntry>(Symbol("Finalize"))) {
         try {
             finalize();
         } catch (...) {
-            Report("Package '" + FFileName + "': its finalization failed: " + FailureText(std::current_exception()));
+            Report("Package '" + PrintableText(FFileName) + "': its finalization failed: " +
+                   PrintableText(FailureText(std::current_exception())));
         }
     }
 }

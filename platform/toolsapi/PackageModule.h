@@ -3,8 +3,9 @@
 // Loading reads the module's manifest from its file first and refuses, with
 // EPackageError naming the file and the reason and before any of the
 // module's code runs, a file that is not a package module, has no or a
-// corrupt manifest, is not a design package or requires a package the IDE
-// does not have. It then opens the module (RTLD_NOW | RTLD_LOCAL), calls its
+// corrupt manifest, is not a design package, requires a package the IDE
+// does not have or is built for another machine. It then opens the module
+// (RTLD_NOW | RTLD_LOCAL), calls its
 // Initialize (a module without one is refused and closed again) and every
 // contained unit's registration routine (VclRegister_<Unit>, see SysInit.h)
 // that the module exports. A registration that raises is reported through
@@ -60,6 +61,7 @@ private:
     class TLoadedMark;
 
     void Report(const AnsiString& message) const;
+    void RefuseAnotherMachine() const;
     void RegisterUnits();
     void Unload();
 

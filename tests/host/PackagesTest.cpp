@@ -1,6 +1,12 @@
 // Packages in the running IDE: loading, the wizards' commands, unloading,
 // refusals and failing registrations.
+#include "DefaultPackages.h"
 #include "IDEFixture.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <dlfcn.h>
 
@@ -122,6 +128,26 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<TRefusal>);
 
 #undef CORRUPT
+
+// What lies in the package folder under a package's name is handed to the
+// loader whatever it is, and refused with one message each; opening a FIFO
+// there would wait for a writer at every start.
+TEST_F(Packages, AnEntryOfThePackageFolderThatIsNoFileIsRefusedWithoutWaiting)
+{
+    const QTemporaryDir folder;
+    const std::string fifo = folder.filePath("Fifo.bpl").toStdString();
+    const std::string directory = folder.filePath("Folder.bpl").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(directory)));
+    const auto files = PackageFilesIn(folder.path().toStdString());
+    ASSERT_EQ(files, (std::vector<std::filesystem::path>{fifo, directory}));
+    const auto prompts = Prompts([&] {
+        for (const auto& file : files) EXPECT_FALSE(IDE().Packages().Load(file.string()));
+    });
+    EXPECT_EQ(prompts, (std::vector<std::string>{
+                           "message: Cannot open package '" + fifo + "': it is a FIFO (named pipe), not a file",
+                           "message: Cannot open package '" + directory + "': it is a directory, not a file"}));
+}
 
 struct TFailingRegistration {
     const char* Name;
