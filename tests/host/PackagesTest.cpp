@@ -181,6 +181,95 @@ INSTANTIATE_TEST_SUITE_P(
         TFailingRegistration{"OtherType", HOSTREGISTERTHROWSOTHERTYPE_BPL, "an exception of an unknown type"}),
     CaseName<TFailingRegistration>);
 
+// A wizard that throws from one of its methods: what cannot be had when it
+// is registered leaves nothing registered; what cannot be had for its menu
+// command withdraws the command. One message either way, not one per idle
+// pass; the package's other wizard works, and everything is freed when
+// the package goes.
+struct TThrowingWizardCase {
+    const char* Name;
+    const char* File;
+    std::vector<std::string> Loading;  // the messages while it loads
+    bool Registered;                   // Test.Bad stays registered
+    std::vector<std::string> Idle = {};  // the messages of the first idle passes
+};
+
+class ThrowingWizard : public IDETest, public ::testing::WithParamInterface<TThrowingWizardCase> {};
+
+int Registered(std::string_view id)
+{
+    int count = 0;
+    for (int i = 0; i < IDETest::IDE().Wizards().Count(); ++i)
+        if (const auto* entry = IDETest::IDE().Wizards().Entry(i); entry && entry->Id == id) ++count;
+    return count;
+}
+
+TEST_P(ThrowingWizard, IsReportedOnceAndNothingOfItIsLeftBehind)
+{
+    const std::string file = GetParam().File;
+    const TLoadedPackage guard(file);
+    EXPECT_EQ(Prompts([&] { EXPECT_TRUE(IDE().Packages().Load(file)); }), GetParam().Loading);
+    EXPECT_EQ(Registered("Test.Bad"), GetParam().Registered ? 1 : 0);
+    EXPECT_EQ(Registered("Test.Good"), 1);
+
+    const TScriptResult r = Run("idle\nidle\nidle\nmenu Help/Good Command\nidle\ndump-menu AppBuilder\n");
+    EXPECT_EQ(r.Status, 0) << r;
+    EXPECT_EQ(r.CountStarting("message: "), 1 + int(GetParam().Idle.size())) << r;
+    const std::size_t idle = std::min(GetParam().Idle.size(), r.Lines.size());
+    EXPECT_EQ(std::vector<std::string>(r.Lines.begin(), r.Lines.begin() + std::ptrdiff_t(idle)), GetParam().Idle) << r;
+    EXPECT_TRUE(r.Has("message: Good Command: Execute 1")) << r;
+    EXPECT_TRUE(r.Has("  Good Command")) << r;
+    for (const auto& line : r.Lines) EXPECT_EQ(line.find("Bad Command"), std::string::npos) << line;
+
+    std::vector<std::string> unloading;
+    if (GetParam().Registered) unloading.push_back("message: Test.Bad released");
+    if (std::string_view(GetParam().Name) == "LaterRelease")
+        unloading.push_back("message: Package '" + file + "': removing its wizard " +
+                            std::to_string(IDE().Packages().Find(file)->Module->Wizards().back().Index) +
+                            " failed: Release after counting");
+    unloading.push_back("message: Test.Good released");
+    EXPECT_EQ(Prompts([&] { EXPECT_TRUE(IDE().Packages().Unload(file)); }), unloading);
+    EXPECT_EQ(Registered("Test.Bad") + Registered("Test.Good"), 0);
+    EXPECT_FALSE(ModuleOpen(file.c_str()));
+}
+
+#define REGISTRATION_FAILED(file, failure)                                                              \
+    std::vector<std::string>                                                                            \
+    {                                                                                                   \
+        "message: Test.Bad released",                                                                   \
+            "message: Package '" file "': the registration of unit 'Throwingwizard' failed: " failure \
+    }
+#define WITHDRAWN(step, failure) "message: The command of wizard 'Test.Bad' is withdrawn: its " step " failed: " failure
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, ThrowingWizard,
+    ::testing::Values(
+        TThrowingWizardCase{"GetIDString", HOSTTHROWSINGETIDSTRING_BPL,
+                            REGISTRATION_FAILED(HOSTTHROWSINGETIDSTRING_BPL, "No identity"), false},
+        TThrowingWizardCase{"QueryInterface", HOSTTHROWSINQUERYINTERFACE_BPL,
+                            REGISTRATION_FAILED(HOSTTHROWSINQUERYINTERFACE_BPL, "QueryInterface refuses"), false},
+        TThrowingWizardCase{"AddRef", HOSTTHROWSINADDREF_BPL,
+                            REGISTRATION_FAILED(HOSTTHROWSINADDREF_BPL, "an exception of an unknown type"), false},
+        TThrowingWizardCase{"GetState", HOSTTHROWSINGETSTATE_BPL,
+                            {WITHDRAWN("GetState", "an exception of an unknown type")}, true},
+        TThrowingWizardCase{"GetMenuText", HOSTTHROWSINGETMENUTEXT_BPL, {WITHDRAWN("GetMenuText", "No caption")}, true},
+        // The register lets go of the reference that its question for the
+        // menu wizard's interface gave it, and that fails.
+        TThrowingWizardCase{"Release", HOSTTHROWSINRELEASE_BPL,
+                            {"message: Test.Bad released",
+                             "message: Releasing a reference to an add-in object failed: Release after counting",
+                             "message: Package '" HOSTTHROWSINRELEASE_BPL
+                             "': the registration of unit 'Throwingwizard' failed: Release after counting"},
+                            false},
+        // Once registered: the menu's hold on it for the asking, then the
+        // register's when the package goes.
+        TThrowingWizardCase{"LaterRelease", HOSTTHROWSINLATERRELEASE_BPL,
+                            {}, true, {WITHDRAWN("Release", "Release after counting")}}),
+    CaseName<TThrowingWizardCase>);
+
+#undef REGISTRATION_FAILED
+#undef WITHDRAWN
+
 struct TFailingCommand {
     const char* Name;
     const char* Command;  // the menu text
