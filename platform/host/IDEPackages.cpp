@@ -99,6 +99,12 @@ bool TIDEPackages::Unload(const std::string& fileName)
         ShowMessage("Package '" + PrintableText(fileName) + "' is not loaded");
         return false;
     }
+    if (package->Module->CodeIsRunning()) {
+        // Its code would go while there are returns into it still to come.
+        ShowMessage("Package '" + PrintableText(package->FileName) +
+                    "' cannot be unloaded while its own code runs");
+        return false;
+    }
     const AnsiString name = PackageName(package->FileName);
     for (const TPackage* other : FLoadOrder) {
         if (other == package) continue;

@@ -2,9 +2,12 @@
 
 #include "ElfMachine.h"
 #include "FailureText.h"
+#include "ModuleSweep.h"
 #include "OutsideText.h"
 #include "SysUtils.h"
+#include "WizardServices.h"
 
+#include <cstring>
 #include <dlfcn.h>
 #include <filesystem>
 #include <iostream>
@@ -95,12 +98,21 @@ TPackageModule::TPackageModule(const std::string& fileName, TPackageEnvironment 
         const char* error = ::dlerror();
         Refuse(FFileName, error ? error : "the dynamic loader cannot open it");
     }
+    FImage = TModuleImage(FHandle.get());
+    // Refused from here on, the module is closed again: what its code made
+    // meanwhile (its static objects' constructors, a failed initialization)
+    // goes first.
     const auto initialize = reinterpret_cast<TEntry>(Symbol("Initialize"));
-    if (!initialize) Refuse(FFileName, "it exports no Initialize routine");
+    if (!initialize) {
+        Sweep();
+        Refuse(FFileName, "it exports no Initialize routine");
+    }
     try {
         initialize();
     } catch (...) {
-        Refuse(FFileName, "its initialization failed: " + PrintableText(FailureText(std::current_exception())));
+        const AnsiString failure = PrintableText(FailureText(std::current_exception()));
+        Sweep();
+        Refuse(FFileName, "its initialization failed: " + failure);
     }
     try {
         RegisterUnits();
@@ -155,6 +167,7 @@ void TPackageModule::Unload()
                    " failed: " + PrintableText(FailureText(std::current_exception())));
         }
     }
+    RemoveOwnWizards();
     if (const auto finalize = reinterpret_cast<TEntry>(Symbol("Finalize"))) {
         try {
             finalize();
@@ -162,6 +175,38 @@ void TPackageModule::Unload()
             Report("Package '" + PrintableText(FFileName) + "': its finalization failed: " +
                    PrintableText(FailureText(std::current_exception())));
         }
+    }
+    Sweep();
+}
+
+// Wizards of the module's classes (their virtual tables are the module's)
+// that it registered without RegisterPackageWizard, so that none was noted.
+void TPackageModule::RemoveOwnWizards()
+{
+    const auto services = dynamic_cast<TWizardServices*>(IDEServices().Get());
+    for (int i = 0; services && i < services->Count(); ++i) {
+        const TWizardServices::TEntry* entry = services->Entry(i);
+        if (!entry) continue;
+        // An object of a class with virtual methods starts with its table's address.
+        const void* table = nullptr;
+        std::memcpy(&table, static_cast<const void*>(entry->Wizard.Get()), sizeof table);
+        if (!FImage.Holds(table)) continue;
+        try {
+            services->RemoveWizard(i);
+        } catch (...) {
+            Report("Package '" + PrintableText(FFileName) + "': removing its wizard " + IntToStr(i) +
+                   " failed: " + PrintableText(FailureText(std::current_exception())));
+        }
+    }
+}
+
+void TPackageModule::Sweep() noexcept
+{
+    try {
+        SweepModule(FImage, FHandle.get());
+    } catch (...) {
+        Report("Package '" + PrintableText(FFileName) + "': freeing what it left behind failed: " +
+               PrintableText(FailureText(std::current_exception())));
     }
 }
 

@@ -201,6 +201,19 @@ TEST(Ide5Program, AScriptedSessionWritesEveryMessageFromStartUpToShutDown)
                   "message: Test.Command released", "message: HostWizards finalized"}));
 }
 
+// Its objects outlive the session's last command; they go before the
+// module does, not after it at the end of the program.
+TEST(Ide5Program, APackageThatLeavesItsObjectsBehindEndsTheProgramCleanly)
+{
+    const TRun run = Ide5({"--no-default-packages", "--package", HOSTLEFTOVERS_BPL, "--script", "-"}, "idle\n");
+    EXPECT_EQ(run.Exit, 0) << run.Err;
+    const auto lines = Lines(run.Out);
+    ASSERT_GE(lines.size(), 3u) << run.Out;
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+              (std::vector<std::string>{"message: Test.Unnoted released", "message: TLeftover OwnedByForm1 freed",
+                                        "message: TLeftover OwnedByApplication freed"}));
+}
+
 TEST(Ide5Program, AFailingCommandEndsTheSessionWithStatusOne)
 {
     const QTemporaryDir dir;

@@ -1,5 +1,7 @@
 // Packages in the running IDE: loading, the wizards' commands, unloading,
 // refusals and failing registrations.
+#include "ActnList.h"
+#include "ClassRegistry.h"
 #include "DefaultPackages.h"
 #include "IDEFixture.h"
 
@@ -307,6 +309,55 @@ INSTANTIATE_TEST_SUITE_P(
                       TFailingCommand{"OtherType", "Fails With Other Type",
                                       "The command 'Fails With Other Type' failed: an exception of an unknown type"}),
     CaseName<TFailingCommand>);
+
+// Whatever of a package's the platform still holds when it goes is taken
+// away before the module is closed: nothing calls into it afterwards, at
+// the next idle pass, the next hint or the end of the program.
+TEST_F(Packages, WhatAPackageLeftBehindGoesBeforeItsModule)
+{
+    const TLoadedPackage guard(HOSTLEFTOVERS_BPL);
+    TComponent* form1 = Application->FindComponent("Form1");
+    ASSERT_TRUE(form1);
+    const int applicationOwns = Application->ComponentCount();
+    const int form1Owns = form1->ComponentCount();
+    ASSERT_TRUE(Prompts([] { EXPECT_TRUE(IDE().Packages().Load(HOSTLEFTOVERS_BPL)); }).empty());
+    ASSERT_TRUE(Application->FindComponent("OwnedByApplication"));
+    ASSERT_TRUE(form1->FindComponent("OwnedByForm1"));
+    ASSERT_TRUE(GetClass("TLeftover"));
+    ASSERT_EQ(Run("menu Help/Unnoted Command\n").Lines, std::vector<std::string>{"message: Unnoted Command: Execute 1"});
+    auto* const action = dynamic_cast<TAction*>(Application->FindComponent("LeftoverAction"));
+    ASSERT_TRUE(action);
+    const auto* module = IDE().Packages().Find(HOSTLEFTOVERS_BPL)->Module.get();
+    int& idlePasses = *static_cast<int*>(module->Symbol("LeftoverIdlePasses"));
+    int& hints = *static_cast<int*>(module->Symbol("LeftoverHints"));
+    const int passesBefore = idlePasses;
+    const int hintsBefore = hints;
+    EXPECT_EQ(Prompts([&] {
+                  Application->DoIdle();
+                  Application->SetHint("one");
+                  action->Execute();
+              }),
+              std::vector<std::string>{"message: Handler of OwnedByApplication"});
+    EXPECT_EQ(idlePasses, passesBefore + 1);
+    EXPECT_EQ(hints, hintsBefore + 1);
+
+    EXPECT_EQ(Prompts([] { EXPECT_TRUE(IDE().Packages().Unload(HOSTLEFTOVERS_BPL)); }),
+              (std::vector<std::string>{"message: Test.Unnoted released", "message: TLeftover OwnedByForm1 freed",
+                                        "message: TLeftover OwnedByApplication freed"}));
+    EXPECT_FALSE(ModuleOpen(HOSTLEFTOVERS_BPL));
+    EXPECT_EQ(Run("menu Help/Unnoted Command\n").Status, 1);
+    EXPECT_EQ(form1->ComponentCount(), form1Owns);
+    EXPECT_EQ(Application->ComponentCount(), applicationOwns + 1);  // the action, which is the library's
+    EXPECT_FALSE(GetClass("TLeftover"));
+    EXPECT_FALSE(action->OnExecute);
+    EXPECT_EQ(Prompts([&] {
+                  Application->DoIdle();
+                  Application->SetHint("two");
+                  action->Execute();
+              }),
+              std::vector<std::string>{});
+    delete action;
+}
 
 TEST_F(Packages, ARequiredPackageMustBeLoadedFirstAndStaysWhileItIsRequired)
 {
