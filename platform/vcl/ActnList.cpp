@@ -3,6 +3,7 @@
 #include "ClassBuilder.h"
 #include "ClassRegistry.h"
 #include "Forms.h"
+#include "Guard.h"
 #include "ImgList.h"
 
 #include <algorithm>
@@ -75,7 +76,10 @@ TContainedAction::~TContainedAction() { SetActionList(nullptr); }
 
 void TContainedAction::SetActionList(TCustomActionList* list)
 {
-    if (FActionList) std::erase(FActionList->FActions, this);
+    if (FActionList) {
+        std::erase(FActionList->FActions, this);
+        std::erase(FActionList->FFailedUpdates, this);
+    }
     FActionList = list;
     if (list) list->FActions.push_back(this);
 }
@@ -229,8 +233,19 @@ void TCustomActionList::UpdateActions()
     // An OnUpdate handler may free actions of the list: walk a copy, and
     // skip those that left it meanwhile.
     const std::vector<TContainedAction*> actions = FActions;
-    for (TContainedAction* action : actions)
-        if (IndexOf(action) >= 0) action->Update();
+    for (TContainedAction* action : actions) {
+        if (IndexOf(action) < 0 || std::find(FFailedUpdates.begin(), FFailedUpdates.end(), action) != FFailedUpdates.end())
+            continue;
+        try {
+            action->Update();
+        } catch (...) {
+            if (IndexOf(action) >= 0) {  // the handler may have freed it
+                FFailedUpdates.push_back(action);
+                if (auto* custom = dynamic_cast<TCustomAction*>(action)) Guarded([&] { custom->SetEnabled(false); });
+            }
+            HandleGuardedException(this);
+        }
+    }
 }
 
 bool TCustomActionList::FormVisible() const
