@@ -96,7 +96,8 @@ TPackageModule::TPackageModule(const std::string& fileName, TPackageEnvironment 
     FHandle.reset(::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL));
     if (!FHandle) {
         const char* error = ::dlerror();
-        Refuse(FFileName, error ? error : "the dynamic loader cannot open it");
+        // The loader's words hold the file's name as it is.
+        Refuse(FFileName, error ? PrintableText(error) : AnsiString("the dynamic loader cannot open it"));
     }
     FImage = TModuleImage(FHandle.get());
     // Refused from here on, the module is closed again: what its code made
