@@ -37,7 +37,7 @@ TShownObjects::TChain TShownObjects::Current(std::uint64_t value) const
 
 void TShownObjects::ObjectEnding(const TObject* object, std::uint64_t value) noexcept
 {
-    const TChain chain = Current(value);
-    if (chain.Empty() || !FOnEnd) return;
-    FOnEnd(object, chain);
+    // Objects shown in an earlier tree are told of too (with no nodes): what
+    // the browser holds beside the tree (the property list) may be one.
+    if (FOnEnd) FOnEnd(object, Current(value));
 }

@@ -26,8 +26,9 @@ public:
         std::uint32_t Last = 0;  // the last record's position + 1
         bool Empty() const { return Last == 0; }
     };
-    // Told when a shown object ends, with the chain of its nodes. Must not
-    // throw.
+    // Told when an object shown in this tree or an earlier one ends, with
+    // the chain of its nodes in this tree (empty for an earlier one). Must
+    // not throw.
     using TEndHandler = std::function<void(const TObject* object, TChain chain)>;
 
     explicit TShownObjects(TEndHandler onEnd) : FOnEnd(std::move(onEnd)) {}

@@ -27,12 +27,11 @@ TCommandLine ParseCommandLine(std::span<const std::string> args)
     for (std::size_t i = 0; i < args.size(); ++i) {
         const auto [name, inlineValue] = SplitOption(args[i]);
         const auto value = [&, name = name, inlineValue = inlineValue]() -> std::string {
-            if (inlineValue) {
-                if (inlineValue->empty()) throw ECommandLineError("Option " + name + " needs a value");
-                return *inlineValue;
-            }
-            if (i + 1 >= args.size()) throw ECommandLineError("Option " + name + " needs a value");
-            return args[++i];
+            if (!inlineValue && i + 1 >= args.size()) throw ECommandLineError("Option " + name + " needs a value");
+            const std::string given = inlineValue ? *inlineValue : args[++i];
+            // Every value names a file, and an empty one names none.
+            if (given.empty()) throw ECommandLineError("Option " + name + " needs a value");
+            return given;
         };
         const auto flag = [&, name = name, inlineValue = inlineValue] {
             if (inlineValue) throw ECommandLineError("Option " + name + " takes no value");

@@ -11,12 +11,15 @@ std::filesystem::path ExecutableDirectory()
 {
     std::error_code error;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::current_path() : self.parent_path();
+    if (!error) return self.parent_path();
+    const auto here = std::filesystem::current_path(error);
+    return error ? std::filesystem::path() : here;
 }
 
 std::filesystem::path DefaultPackageDirectory()
 {
-    return (ExecutableDirectory() / IDE5_PACKAGE_DIR).lexically_normal();
+    const auto self = ExecutableDirectory();
+    return self.empty() ? self : (self / IDE5_PACKAGE_DIR).lexically_normal();
 }
 
 std::vector<std::filesystem::path> PackageFilesIn(const std::filesystem::path& folder)
@@ -24,7 +27,9 @@ std::vector<std::filesystem::path> PackageFilesIn(const std::filesystem::path& f
     std::vector<std::filesystem::path> files;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        if (entry.path().extension() == ".bpl" && entry.is_regular_file(error)) files.push_back(entry.path());
+        // Whatever else bears the name (a directory, a FIFO) is handed on
+        // too, so that loading says once what is wrong with it.
+        if (entry.path().extension() == ".bpl") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
 }

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <vector>
 
-// The folder of the running executable.
+// The folder of the running executable, and its package folder; empty when
+// neither the system nor the working directory can tell.
 std::filesystem::path ExecutableDirectory();
 std::filesystem::path DefaultPackageDirectory();
-// The *.bpl files of folder, sorted by name; none when it does not exist.
+// The entries of folder named *.bpl, sorted by name, whatever they are
+// (loading refuses what is not a file); none when it does not exist.
 std::vector<std::filesystem::path> PackageFilesIn(const std::filesystem::path& folder);

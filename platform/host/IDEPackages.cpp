@@ -1,6 +1,8 @@
 #include "IDEPackages.h"
 
 #include "Dialogs.h"
+#include "FailureText.h"
+#include "OutsideText.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -10,8 +12,11 @@ namespace {
 // Two names of one file compare equal.
 std::string FileKey(const std::string& fileName)
 {
+    // Without a working directory a relative name has no absolute form.
     std::error_code error;
-    const auto path = std::filesystem::weakly_canonical(std::filesystem::absolute(fileName), error);
+    const auto absolute = std::filesystem::absolute(fileName, error);
+    if (error) return fileName;
+    const auto path = std::filesystem::weakly_canonical(absolute, error);
     return error ? fileName : path.string();
 }
 
@@ -21,7 +26,7 @@ AnsiString DescriptionOf(const std::string& fileName)
 {
     try {
         return ReadPackageManifestFile(fileName).Description;
-    } catch (const Exception&) {
+    } catch (...) {
         return {};
     }
 }
@@ -63,7 +68,7 @@ bool TIDEPackages::Load(const std::string& fileName)
     TPackage& package = Remember(fileName);
     const bool added = FPackages.size() != before;
     if (package.Module) {
-        ShowMessage("Package '" + package.FileName + "' is loaded already");
+        ShowMessage("Package '" + PrintableText(package.FileName) + "' is loaded already");
         return false;
     }
     try {
@@ -73,7 +78,12 @@ bool TIDEPackages::Load(const std::string& fileName)
         package.Module = std::make_unique<TPackageModule>(package.FileName, std::move(environment));
     } catch (const Exception& e) {
         if (added) Changed();
-        ShowMessage(e.Message());
+        ShowMessage(e.Message());  // a refusal, naming the file and the reason
+        return false;
+    } catch (...) {
+        if (added) Changed();
+        ShowMessage("Cannot load package '" + PrintableText(package.FileName) +
+                    "': " + PrintableText(FailureText(std::current_exception())));
         return false;
     }
     if (package.Description.empty()) package.Description = package.Module->Manifest().Description;
@@ -86,7 +96,13 @@ bool TIDEPackages::Unload(const std::string& fileName)
 {
     TPackage* package = FindPackage(fileName);
     if (!package || !package->Module) {
-        ShowMessage("Package '" + fileName + "' is not loaded");
+        ShowMessage("Package '" + PrintableText(fileName) + "' is not loaded");
+        return false;
+    }
+    if (package->Module->CodeIsRunning()) {
+        // Its code would go while there are returns into it still to come.
+        ShowMessage("Package '" + PrintableText(package->FileName) +
+                    "' cannot be unloaded while its own code runs");
         return false;
     }
     const AnsiString name = PackageName(package->FileName);
@@ -94,8 +110,8 @@ bool TIDEPackages::Unload(const std::string& fileName)
         if (other == package) continue;
         for (const auto& required : other->Module->Manifest().Requires)
             if (SameText(required, name)) {
-                ShowMessage("Package '" + package->FileName + "' cannot be unloaded: package '" +
-                            other->FileName + "' requires it");
+                ShowMessage("Package '" + PrintableText(package->FileName) + "' cannot be unloaded: package '" +
+                            PrintableText(other->FileName) + "' requires it");
                 return false;
             }
     }

@@ -31,8 +31,9 @@ public:
     // Remembers and loads the module: Initialize, the units' registrations.
     // False (after a message) when it is refused or loaded already.
     bool Load(const std::string& fileName);
-    // Releases the module's wizards, calls its Finalize and closes it. False
-    // (after a message) when it is not loaded or a loaded package requires it.
+    // Releases the module's wizards, calls its Finalize, frees what it left
+    // behind and closes it. False (after a message) when it is not loaded, a
+    // loaded package requires it, or its own code runs (it asked for this).
     bool Unload(const std::string& fileName);
     // Unloads every loaded package, the last loaded first.
     void UnloadAll();

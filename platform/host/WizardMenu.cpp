@@ -1,10 +1,12 @@
 #include "WizardMenu.h"
 
 #include "ClassBuilder.h"
+#include "Dialogs.h"
 #include "ClassRegistry.h"
 #include "FailureText.h"
 #include "Forms.h"
 #include "Guard.h"
+#include "OutsideText.h"
 
 #include <algorithm>
 
@@ -43,6 +45,24 @@ void TWizardMenu::SetAnchor(TMenuItem* anchor)
     Rebuild();
 }
 
+// The steps of asking a wizard something: the first that throws is kept,
+// and the steps after it do not run.
+struct TWizardMenu::TAsking {
+    const char* Step = nullptr;
+    std::exception_ptr Failure;
+
+    template <class F> void Try(const char* step, F&& f)
+    {
+        if (Failure) return;
+        try {
+            f();
+        } catch (...) {
+            Step = step;
+            Failure = std::current_exception();
+        }
+    }
+};
+
 void TWizardMenu::Notification(TComponent* component, TOperation operation)
 {
     TComponent::Notification(component, operation);
@@ -50,7 +70,7 @@ void TWizardMenu::Notification(TComponent* component, TOperation operation)
     if (component == FAnchor) FAnchor = nullptr;
     const auto item = std::find(FItems.begin(), FItems.end(), component);
     if (item != FItems.end()) {
-        FIds.erase(FIds.begin() + (item - FItems.begin()));
+        FIndices.erase(FIndices.begin() + (item - FItems.begin()));
         FItems.erase(item);
     }
 }
@@ -59,6 +79,7 @@ void TWizardMenu::SetServices(TWizardServices* services)
 {
     if (FServices) FServices->OnChange = nullptr;
     FServices = services;
+    FWithdrawn.clear();
     if (FServices) FServices->OnChange = [this] { Rebuild(); };
     Rebuild();
 }
@@ -66,8 +87,10 @@ void TWizardMenu::SetServices(TWizardServices* services)
 void TWizardMenu::Rebuild()
 {
     if (!FAnchor || !FAnchor->Parent()) return;
-    std::vector<TInterfacePtr<IOTAMenuWizard>> wizards;
-    if (FServices) wizards = FServices->MenuWizards();
+    std::vector<int> wizards;
+    for (int i = 0; FServices && i < FServices->Count(); ++i)
+        if (const auto* entry = FServices->Entry(i); entry && entry->Menu && !FWithdrawn.contains(i))
+            wizards.push_back(i);
     // Items are kept and reused, never freed here: the one being chosen may
     // be running while the wizards change.
     while (FItems.size() < wizards.size()) {
@@ -76,10 +99,10 @@ void TWizardMenu::Rebuild()
         item->FreeNotification(this);
         FAnchor->Parent()->Insert(FAnchor->MenuIndex() + 1 + int(FItems.size()), item);
         FItems.push_back(item);
-        FIds.emplace_back();
+        FIndices.push_back(-1);
     }
     for (std::size_t i = 0; i < FItems.size(); ++i) {
-        FIds[i] = i < wizards.size() ? wizards[i]->GetIDString() : AnsiString();
+        FIndices[i] = i < wizards.size() ? wizards[i] : -1;
         FItems[i]->SetVisible(i < wizards.size());
     }
     Refresh();
@@ -87,50 +110,98 @@ void TWizardMenu::Rebuild()
 
 void TWizardMenu::Refresh()
 {
-    bool any = false;
+    std::vector<AnsiString> reports;
+    // By index, each time looked at afresh: a wizard's answer may change
+    // the register or the items.
     for (std::size_t i = 0; i < FItems.size(); ++i) {
-        TMenuItem* item = FItems[i];
-        const TInterfacePtr<IOTAMenuWizard> wizard = WizardOf(item);
-        if (!wizard) {
+        TMenuItem* const item = FItems[i];
+        const TWizardServices::TEntry* entry = EntryOf(item);
+        if (!entry) {
             item->SetVisible(false);
             continue;
         }
-        Guarded([&] {
-            const TWizardState state = wizard->GetState();
-            item->SetCaption(wizard->GetMenuText());
-            item->SetEnabled(state.Contains(wsEnabled));
-            item->SetChecked(state.Contains(wsChecked));
-        }, this);
-        any = any || item->Visible();
+        const int index = FIndices[i];
+        const AnsiString id = entry->Id;
+        TInterfacePtr<IOTAMenuWizard> wizard;
+        TWizardState state;
+        AnsiString caption;
+        TAsking asking;
+        asking.Try("AddRef", [&] { wizard = entry->Menu; });
+        asking.Try("GetState", [&] { state = wizard->GetState(); });
+        asking.Try("GetMenuText", [&] { caption = wizard->GetMenuText(); });
+        if (wizard) asking.Try("Release", [&] { wizard.Reset(); });
+        if (asking.Failure) {
+            reports.push_back(Withdraw(index, id, asking));
+            continue;
+        }
+        if (IndexOf(item) != index) continue;  // the item went or serves another wizard now
+        item->SetCaption(caption);
+        item->SetEnabled(state.Contains(wsEnabled));
+        item->SetChecked(state.Contains(wsChecked));
+    }
+    bool any = false;
+    for (std::size_t i = 0; i < FItems.size(); ++i) {
+        if (FIndices[i] >= 0 && FWithdrawn.contains(FIndices[i])) FItems[i]->SetVisible(false);
+        any = any || FItems[i]->Visible();
     }
     if (FAnchor) FAnchor->SetVisible(any);
+    for (const AnsiString& report : reports)
+        if (!report.empty()) ShowMessage(report);
 }
 
-TInterfacePtr<IOTAMenuWizard> TWizardMenu::WizardOf(const TMenuItem* item) const
+AnsiString TWizardMenu::Withdraw(int index, const AnsiString& id, const TAsking& asking)
+{
+    if (!FWithdrawn.insert(index).second) return {};
+    return "The command of wizard '" + PrintableText(id) + "' is withdrawn: its " + asking.Step +
+           " failed: " + PrintableText(FailureText(asking.Failure));
+}
+
+int TWizardMenu::IndexOf(const TMenuItem* item) const
 {
     const auto found = std::find(FItems.begin(), FItems.end(), item);
-    if (!FServices || found == FItems.end()) return {};
-    const AnsiString& id = FIds[std::size_t(found - FItems.begin())];
-    if (id.empty()) return {};
-    for (auto& wizard : FServices->MenuWizards())
-        if (wizard->GetIDString() == id) return wizard;
-    return {};
+    return found == FItems.end() ? -1 : FIndices[std::size_t(found - FItems.begin())];
+}
+
+const TWizardServices::TEntry* TWizardMenu::EntryOf(const TMenuItem* item) const
+{
+    const int index = IndexOf(item);
+    if (!FServices || index < 0 || FWithdrawn.contains(index)) return nullptr;
+    const TWizardServices::TEntry* entry = FServices->Entry(index);
+    return entry && entry->Menu ? entry : nullptr;
 }
 
 void TWizardMenu::ItemClick(TObject* Sender)
 {
     const auto* item = dynamic_cast<TMenuItem*>(Sender);
-    const TInterfacePtr<IOTAMenuWizard> wizard = WizardOf(item);
-    if (!wizard) return;
-    Guarded([&] {
-        try {
-            if (wizard->GetState().Contains(wsEnabled)) wizard->Execute();
-        } catch (const Exception&) {
-            throw;  // its Message is the wizard's own account, shown as it is
-        } catch (...) {
-            // The application's handler knows nothing of what else a wizard
-            // throws; say which command failed and what it threw.
-            throw Exception("The command '" + item->Caption() + "' failed: " + FailureText(std::current_exception()));
-        }
-    }, this);
+    const TWizardServices::TEntry* entry = EntryOf(item);
+    if (!entry) return;
+    const int index = IndexOf(item);
+    const AnsiString id = entry->Id;
+    const AnsiString caption = item->Caption();
+    // Held while it runs: what it does may take it out of the register.
+    TInterfacePtr<IOTAMenuWizard> wizard;
+    bool enabled = false;
+    TAsking asking;
+    asking.Try("AddRef", [&] { wizard = entry->Menu; });
+    asking.Try("GetState", [&] { enabled = wizard->GetState().Contains(wsEnabled); });
+    if (!asking.Failure && enabled) {
+        Guarded([&] {
+            try {
+                wizard->Execute();
+            } catch (const Exception&) {
+                throw;  // its Message is the wizard's own account, shown as it is
+            } catch (...) {
+                // The application's handler knows nothing of what else a wizard
+                // throws; say which command failed and what it threw.
+                throw Exception("The command '" + PrintableText(caption) + "' failed: " +
+                                PrintableText(FailureText(std::current_exception())));
+            }
+        }, this);
+    }
+    if (wizard) asking.Try("Release", [&] { wizard.Reset(); });
+    if (asking.Failure) {
+        const AnsiString report = Withdraw(index, id, asking);
+        Rebuild();
+        if (!report.empty()) ShowMessage(report);
+    }
 }

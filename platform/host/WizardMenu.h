@@ -13,15 +13,21 @@
 // idle). Choosing an item calls the wizard's Execute inside the
 // application's guard: an Exception it raises is shown with its Message,
 // anything else it throws as "The command '<caption>' failed: <what it
-// threw>"; one message either way, and the command stays. The items hold no reference to their wizards: a
-// wizard is looked up by its ID string when its item is chosen, so that
-// unloading a package leaves nothing of it behind. The anchor is shown only
-// while there are commands below it.
+// threw>"; one message either way, and the command stays.
+//
+// A wizard that cannot be asked (its AddRef, GetState, GetMenuText or
+// Release throws) has its command withdrawn, with one message that names
+// the wizard, the step and the failure; it is not asked again. The items
+// hold no reference to their wizards: a wizard is found by its index in
+// the register whenever it is asked, so that unloading a package leaves
+// nothing of it behind. The anchor is shown only while there are commands
+// below it.
 #pragma once
 
 #include "Menus.h"
 #include "WizardServices.h"
 
+#include <set>
 #include <vector>
 
 class TWizardMenu : public TComponent {
@@ -46,12 +52,20 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
+    struct TAsking;
+
     // Captions and states from the wizards.
     void Refresh();
-    TInterfacePtr<IOTAMenuWizard> WizardOf(const TMenuItem* item) const;
+    // The register's entry of the item's wizard, or none (no wizard, or withdrawn).
+    const TWizardServices::TEntry* EntryOf(const TMenuItem* item) const;
+    int IndexOf(const TMenuItem* item) const;
+    // Withdraws the command of the wizard at index for good; the message
+    // that says so, or "" when it was withdrawn already.
+    AnsiString Withdraw(int index, const AnsiString& id, const TAsking& asking);
 
     TMenuItem* FAnchor = nullptr;
     TInterfacePtr<TWizardServices> FServices;
     std::vector<TMenuItem*> FItems;
-    std::vector<AnsiString> FIds;  // the wizard of each item, by ID string
+    std::vector<int> FIndices;  // the wizard of each item, by its index in the register; -1 for none
+    std::set<int> FWithdrawn;   // wizards whose command is withdrawn, by index
 };

@@ -1,38 +1,43 @@
 // ide5: the IDE. See CommandLine.h for its options.
 #include "CommandLine.h"
+#include "FailureText.h"
 #include "IDEHost.h"
+#include "OutsideText.h"
 #include "PackageInfo.h"
+#include "ScriptFile.h"
 #include "ScriptPrompts.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
-#include <sstream>
+#include <string_view>
 
 namespace {
+
+// One line on the standard error stream. The messages of the library's
+// exceptions show outside text (file names, arguments, a package's own
+// words) printable already; what else was thrown is made so here.
+void Complain(std::string_view message) { std::cerr << "ide5: " << message << '\n'; }
+AnsiString CurrentFailure()
+{
+    try {
+        throw;
+    } catch (const Exception& e) {
+        return e.Message();
+    } catch (...) {
+        return PrintableText(FailureText(std::current_exception()));
+    }
+}
 
 int PrintPackageInfo(const std::string& fileName)
 {
     try {
         std::cout << PackageInfoText(ReadPackageManifestFile(fileName));
         return 0;
-    } catch (const Exception& e) {
-        std::cerr << "ide5: " << e.Message() << '\n';
+    } catch (...) {
+        Complain(CurrentFailure());
         return 1;
     }
-}
-
-// The whole script, read before the session starts; "-" is standard input.
-std::optional<std::string> ReadScript(const std::string& fileName)
-{
-    if (fileName == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 // A scripted session needs no display: without one it draws offscreen.
@@ -74,7 +79,8 @@ int main(int argc, char** argv)
     try {
         commandLine = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const ECommandLineError& e) {
-        std::cerr << "ide5: " << e.Message() << "\n\n" << CommandLineUsage();
+        Complain(e.Message());
+        std::cerr << '\n' << CommandLineUsage();
         return 2;
     }
     if (commandLine.Help) {
@@ -85,17 +91,18 @@ int main(int argc, char** argv)
 
     std::optional<std::string> script;
     if (commandLine.Script) {
-        script = ReadScript(*commandLine.Script);
-        if (!script) {
-            std::cerr << "ide5: cannot read script " << *commandLine.Script << '\n';
+        try {
+            script = ReadScriptFile(*commandLine.Script);
+        } catch (...) {
+            Complain("cannot read script " + PrintableText(*commandLine.Script) + ": " + CurrentFailure());
             return 2;
         }
         PreferOffscreen();
     }
     try {
         return RunIDE(commandLine, script);
-    } catch (const Exception& e) {
-        std::cerr << "ide5: " << e.Message() << '\n';
+    } catch (...) {
+        Complain(CurrentFailure());
         return 1;
     }
 }

@@ -23,23 +23,61 @@
 
 namespace builder_detail {
 
-// How a member pointer is read or written, as the accessor code tells it.
-template <class M> std::uint32_t CodeOf(M member)
+// Where T's TObject part lies in a T, in bytes. An object is known by the
+// address of that part (a TObject*); a class that derives from something
+// else first (an interface, a struct) has it further in. The classes of the
+// library derive from TObject without virtual inheritance, so the offset is
+// the same in every T and the conversion reads no object.
+template <class T> std::ptrdiff_t RootOffset()
 {
+    static_assert(std::is_base_of_v<TObject, T>);
+    constexpr std::uintptr_t somewhere = 0x10000;  // aligned for any class
+    const auto* root = static_cast<const TObject*>(reinterpret_cast<const T*>(somewhere));
+    return std::ptrdiff_t(reinterpret_cast<std::uintptr_t>(root) - somewhere);
+}
+
+// A member of C (T or one of its bases) as a member of T: the conversion
+// counts its place from the start of a T.
+template <class T, class V, class C> V T::*AsMemberOf(V C::*member) { return member; }
+
+// The byte offset of a data member from the object's address (its TObject
+// part); negative for one that lies before that part.
+template <class T, class V, class C> std::ptrdiff_t FieldOffset(V C::*member)
+{
+    static_assert(sizeof(V T::*) == sizeof(std::ptrdiff_t));
+    return std::bit_cast<std::ptrdiff_t>(AsMemberOf<T>(member)) - RootOffset<T>();
+}
+
+// How a member pointer is read or written, as the accessor code tells it:
+// a field by its offset from the object's address, a virtual method by its
+// slot in the virtual table that the object's address holds. A field before
+// that address or beyond 24 bits of offset, and a virtual method of another
+// table (one of a base that comes before TObject), cannot be told so: they
+// get the code of any other accessor.
+template <class T, class M> std::uint32_t CodeOf(M member)
+{
+    constexpr std::uint32_t Low24 = 0xFFFFFFu;
     if constexpr (std::is_member_object_pointer_v<M>) {
-        static_assert(sizeof(M) == sizeof(std::ptrdiff_t));
-        return FieldAccessTag | (std::uint32_t(std::bit_cast<std::ptrdiff_t>(member)) & 0xFFFFFFu);
+        const std::ptrdiff_t offset = FieldOffset<T>(member);
+        if (offset < 0 || offset > std::ptrdiff_t(Low24)) return StaticAccessTag;
+        return FieldAccessTag | std::uint32_t(offset);
     } else {
         // A pointer to member function holds the function's address, or one
-        // plus the byte offset of its virtual-table slot for a virtual one.
+        // plus the byte offset of its virtual-table slot for a virtual one,
+        // and the adjustment from the start of a T to the part whose table
+        // holds the slot.
         struct Rep {
             std::uintptr_t Ptr;
             std::ptrdiff_t Adj;
         };
-        static_assert(sizeof(M) == sizeof(Rep));
-        const Rep r = std::bit_cast<Rep>(member);
-        if (r.Ptr & 1) return VirtualAccessTag | (std::uint32_t(r.Ptr - 1) & 0xFFFFFFu);
-        return StaticAccessTag | (std::uint32_t(r.Ptr) & 0xFFFFFFu);
+        const auto own = AsMemberOf<T>(member);
+        static_assert(sizeof(own) == sizeof(Rep));
+        const Rep r = std::bit_cast<Rep>(own);
+        if (r.Ptr & 1) {
+            if (r.Adj != RootOffset<T>()) return StaticAccessTag;
+            return VirtualAccessTag | (std::uint32_t(r.Ptr - 1) & Low24);
+        }
+        return StaticAccessTag | (std::uint32_t(r.Ptr) & Low24);
     }
 }
 
@@ -284,12 +322,12 @@ public:
         if constexpr (!std::is_null_pointer_v<G>) {
             static_assert(std::is_same_v<typename Getter<T, G>::Value, V>, "getter and setter disagree on the type");
             get = Getter<T, G>::Make(getter);
-            getCode = CodeOf(getter);
+            getCode = CodeOf<T>(getter);
         }
         if constexpr (!std::is_null_pointer_v<S>) {
             static_assert(std::is_same_v<typename Setter<T, S>::Value, V>, "getter and setter disagree on the type");
             set = Setter<T, S>::Make(setter);
-            setCode = CodeOf(setter);
+            setCode = CodeOf<T>(setter);
         }
         auto access = std::make_unique<TTypedAccess<T, V>>(std::move(get), std::move(set));
         TPropInfo& p = FMeta.NewProperty(name, TTypeTraits<V>::Ref(), std::move(access));
@@ -309,7 +347,7 @@ public:
     template <class F, class C> void Field(std::string_view name, F* C::*field)
     {
         static_assert(std::is_base_of_v<TObject, F>);
-        FMeta.AddField(name, std::bit_cast<std::ptrdiff_t>(field), F::StaticClass());
+        FMeta.AddField(name, builder_detail::FieldOffset<T>(field), F::StaticClass());
     }
 
 private:

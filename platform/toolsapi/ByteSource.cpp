@@ -1,5 +1,6 @@
 #include "ByteSource.h"
 
+#include "FileReasons.h"
 #include "SysUtils.h"
 
 #include <cerrno>
@@ -16,17 +17,18 @@ void TMemorySource::Read(std::uint64_t offset, std::span<std::uint8_t> dest) con
 
 TFileSource::TFileSource(const std::string& fileName)
 {
-    FHandle = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (FHandle < 0) throw EPackageError(std::strerror(errno));
+    // Judged before it is opened: opening a FIFO waits for a writer, opening
+    // a device may do something to it.
     struct stat info {};
-    if (::fstat(FHandle, &info) != 0) {
+    if (::stat(fileName.c_str(), &info) != 0) throw EPackageError(UnreachableReason(fileName, errno));
+    if (!S_ISREG(info.st_mode)) throw EPackageError(NotAFileReason(info.st_mode));
+    // Without waiting, should another file have taken its name meanwhile.
+    FHandle = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (FHandle < 0) throw EPackageError(UnreachableReason(fileName, errno));
+    if (::fstat(FHandle, &info) != 0 || !S_ISREG(info.st_mode)) {
         const int error = errno;
         ::close(FHandle);
-        throw EPackageError(std::strerror(error));
-    }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(FHandle);
-        throw EPackageError("not a regular file");
+        throw EPackageError(S_ISREG(info.st_mode) ? AnsiString(std::strerror(error)) : AnsiString(NotAFileReason(info.st_mode)));
     }
     FSize = std::uint64_t(info.st_size);
 }

@@ -31,7 +31,10 @@ private:
 };
 
 // A regular file, open for reading while the object lives. Raises
-// EPackageError, with the system's reason, when it cannot be opened.
+// EPackageError, with the reason, when it cannot be opened: the system's,
+// or what the file is when it is not a regular one (a directory, a FIFO, a
+// device). Nothing but a regular file is ever opened, so that this never
+// waits (for a FIFO's writer, say).
 class TFileSource final : public TByteSource {
 public:
     explicit TFileSource(const std::string& fileName);

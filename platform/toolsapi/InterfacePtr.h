@@ -4,6 +4,12 @@
 // go (goes out of scope, is reset or takes another object). Copies add a
 // reference each; moves hand theirs over.
 //
+// An object's Release is its own code and may throw. Reset passes that on;
+// the destructor (and so assignment, which lets the old object go through a
+// temporary) must not throw and hands it to InterfaceReleaseFailed instead,
+// so that leaving a scope, normally or by an exception, never ends the
+// program.
+//
 //   TInterfacePtr<IOTAWizard> wizard = MakeInterface<TMyWizard>();   // count 1
 //   TInterfacePtr<IOTAMenuWizard> menu;
 //   if (Supports(wizard.Get(), menu)) ...                             // count 2
@@ -12,7 +18,12 @@
 #include "Unknwn.h"
 
 #include <concepts>
+#include <exception>
 #include <utility>
+
+// Reports a failure of Release that a destructor caught, as a message; the
+// standard error stream when showing it fails too. Never throws.
+void InterfaceReleaseFailed(std::exception_ptr failure) noexcept;
 
 template <class T> class TInterfacePtr {
 public:
@@ -29,7 +40,14 @@ public:
     TInterfacePtr(const TInterfacePtr<U>& other) : TInterfacePtr(static_cast<T*>(other.Get()))  // NOLINT
     {
     }
-    ~TInterfacePtr() { Reset(); }
+    ~TInterfacePtr()
+    {
+        try {
+            Reset();
+        } catch (...) {
+            InterfaceReleaseFailed(std::current_exception());
+        }
+    }
 
     TInterfacePtr& operator=(const TInterfacePtr& other)
     {
@@ -47,6 +65,7 @@ public:
         return *this;
     }
 
+    // Lets go; what Release throws passes on, the pointer empty already.
     void Reset()
     {
         if (T* object = std::exchange(FObject, nullptr)) object->Release();

@@ -1,6 +1,7 @@
 #include "PackageManifest.h"
 
 #include "ElfSections.h"
+#include "OutsideText.h"
 #include "SysUtils.h"
 
 #include <optional>
@@ -18,7 +19,7 @@ public:
 
     [[noreturn]] void Fail(std::string_view reason) const
     {
-        throw EPackageError("The manifest of package '" + AnsiString(FFileName) + "' is corrupt: " +
+        throw EPackageError("The manifest of package '" + PrintableText(FFileName) + "' is corrupt: " +
                             AnsiString(FWhat) + " " + AnsiString(reason));
     }
 
@@ -145,17 +146,17 @@ TPackageManifest ReadPackageManifest(const TByteSource& source, std::string_view
     try {
         section = FindElfSection(source, PackageFormat::SectionName);
     } catch (const EPackageError& e) {
-        throw EPackageError("'" + AnsiString(fileName) + "' is not a package module: " + e.Message());
+        throw EPackageError("'" + PrintableText(fileName) + "' is not a package module: " + e.Message());
     }
     if (!section)
-        throw EPackageError("'" + AnsiString(fileName) + "' is not a package module: it carries no manifest");
+        throw EPackageError("'" + PrintableText(fileName) + "' is not a package module: it carries no manifest");
     if (section->Size > PackageFormat::MaxSectionSize)
-        throw EPackageError("The manifest of package '" + AnsiString(fileName) + "' is corrupt: it is too large");
+        throw EPackageError("The manifest of package '" + PrintableText(fileName) + "' is corrupt: it is too large");
     std::vector<std::uint8_t> bytes(section->Size);
     try {
         source.Read(section->Offset, bytes);
     } catch (const EPackageError& e) {
-        throw EPackageError("Cannot read package '" + AnsiString(fileName) + "': " + e.Message());
+        throw EPackageError("Cannot read package '" + PrintableText(fileName) + "': " + e.Message());
     }
     return ParseManifestSection(bytes, fileName);
 }
@@ -171,7 +172,7 @@ TPackageManifest ReadPackageManifestFile(const std::string& fileName)
     try {
         file.emplace(fileName);
     } catch (const EPackageError& e) {
-        throw EPackageError("Cannot open package '" + fileName + "': " + e.Message());
+        throw EPackageError("Cannot open package '" + PrintableText(fileName) + "': " + e.Message());
     }
     return ReadPackageManifest(*file, fileName);
 }

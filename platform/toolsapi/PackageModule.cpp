@@ -1,13 +1,19 @@
 #include "PackageModule.h"
 
+#include "ElfMachine.h"
 #include "FailureText.h"
+#include "ModuleSweep.h"
+#include "OutsideText.h"
 #include "SysUtils.h"
+#include "WizardServices.h"
 
+#include <cstring>
 #include <dlfcn.h>
 #include <filesystem>
 #include <iostream>
 #include <link.h>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <sys/stat.h>
 #include <utility>
@@ -18,7 +24,7 @@ using TEntry = void (*)();
 
 [[noreturn]] void Refuse(const std::string& fileName, std::string_view reason)
 {
-    throw EPackageError("Cannot load package '" + fileName + "': " + AnsiString(reason));
+    throw EPackageError("Cannot load package '" + PrintableText(fileName) + "': " + AnsiString(reason));
 }
 
 bool HasPackage(const TPackageEnvironment& environment, std::string_view name)
@@ -39,6 +45,9 @@ public:
     {
         struct stat info {};
         if (::stat(fileName.c_str(), &info) != 0) Refuse(fileName, "it cannot be found");
+        // The manifest was read from a regular file; the dynamic loader
+        // would wait on a FIFO put in its place since.
+        if (!S_ISREG(info.st_mode)) Refuse(fileName, "it is no longer a regular file");
         FKey = {std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
         const std::lock_guard lock(Mutex());
         if (!Loaded().insert(FKey).second) Refuse(fileName, "it is loaded already");
@@ -78,20 +87,33 @@ TPackageModule::TPackageModule(const std::string& fileName, TPackageEnvironment 
             Refuse(FFileName, "it requires package '" + name + "', which the IDE does not have");
 
     FMark = std::make_unique<TLoadedMark>(FFileName);
+    RefuseAnotherMachine();
     // A name without a slash would send the dynamic loader searching the
     // library path instead of opening the file that was just read.
-    const std::string path = std::filesystem::absolute(FFileName).string();
+    std::error_code noPath;
+    const std::string path = std::filesystem::absolute(FFileName, noPath).string();
+    if (noPath) Refuse(FFileName, "the working directory no longer exists");
     FHandle.reset(::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL));
     if (!FHandle) {
         const char* error = ::dlerror();
-        Refuse(FFileName, error ? error : "the dynamic loader cannot open it");
+        // The loader's words hold the file's name as it is.
+        Refuse(FFileName, error ? PrintableText(error) : AnsiString("the dynamic loader cannot open it"));
     }
+    FImage = TModuleImage(FHandle.get());
+    // Refused from here on, the module is closed again: what its code made
+    // meanwhile (its static objects' constructors, a failed initialization)
+    // goes first.
     const auto initialize = reinterpret_cast<TEntry>(Symbol("Initialize"));
-    if (!initialize) Refuse(FFileName, "it exports no Initialize routine");
+    if (!initialize) {
+        Sweep();
+        Refuse(FFileName, "it exports no Initialize routine");
+    }
     try {
         initialize();
     } catch (...) {
-        Refuse(FFileName, "its initialization failed: " + FailureText(std::current_exception()));
+        const AnsiString failure = PrintableText(FailureText(std::current_exception()));
+        Sweep();
+        Refuse(FFileName, "its initialization failed: " + failure);
     }
     try {
         RegisterUnits();
@@ -99,6 +121,21 @@ TPackageModule::TPackageModule(const std::string& fileName, TPackageEnvironment 
         Unload();
         throw;
     }
+}
+
+// The dynamic loader refuses a module of another machine as a file it
+// "cannot open": say what it is instead.
+void TPackageModule::RefuseAnotherMachine() const
+{
+    std::optional<std::uint16_t> machine;
+    try {
+        machine = ElfMachine(TFileSource(FFileName));
+    } catch (const EPackageError& e) {
+        Refuse(FFileName, e.Message());
+    }
+    if (machine && *machine != HostElfMachine())
+        Refuse(FFileName, "it is built for " + ElfMachineName(*machine) + ", and this IDE runs on " +
+                              ElfMachineName(HostElfMachine()));
 }
 
 void TPackageModule::RegisterUnits()
@@ -110,8 +147,8 @@ void TPackageModule::RegisterUnits()
         try {
             routine();
         } catch (...) {
-            Report("Package '" + FFileName + "': the registration of unit '" + unit.Name +
-                   "' failed: " + FailureText(std::current_exception()));
+            Report("Package '" + PrintableText(FFileName) + "': the registration of unit '" + PrintableText(unit.Name) +
+                   "' failed: " + PrintableText(FailureText(std::current_exception())));
         }
     }
     FWizards = recording.Take();
@@ -127,16 +164,50 @@ void TPackageModule::Unload()
         try {
             wizard.Services->RemoveWizard(wizard.Index);
         } catch (...) {
-            Report("Package '" + FFileName + "': removing its wizard " + IntToStr(wizard.Index) +
-                   " failed: " + FailureText(std::current_exception()));
+            Report("Package '" + PrintableText(FFileName) + "': removing its wizard " + IntToStr(wizard.Index) +
+                   " failed: " + PrintableText(FailureText(std::current_exception())));
         }
     }
+    RemoveOwnWizards();
     if (const auto finalize = reinterpret_cast<TEntry>(Symbol("Finalize"))) {
         try {
             finalize();
         } catch (...) {
-            Report("Package '" + FFileName + "': its finalization failed: " + FailureText(std::current_exception()));
+            Report("Package '" + PrintableText(FFileName) + "': its finalization failed: " +
+                   PrintableText(FailureText(std::current_exception())));
         }
+    }
+    Sweep();
+}
+
+// Wizards of the module's classes (their virtual tables are the module's)
+// that it registered without RegisterPackageWizard, so that none was noted.
+void TPackageModule::RemoveOwnWizards()
+{
+    const auto services = dynamic_cast<TWizardServices*>(IDEServices().Get());
+    for (int i = 0; services && i < services->Count(); ++i) {
+        const TWizardServices::TEntry* entry = services->Entry(i);
+        if (!entry) continue;
+        // An object of a class with virtual methods starts with its table's address.
+        const void* table = nullptr;
+        std::memcpy(&table, static_cast<const void*>(entry->Wizard.Get()), sizeof table);
+        if (!FImage.Holds(table)) continue;
+        try {
+            services->RemoveWizard(i);
+        } catch (...) {
+            Report("Package '" + PrintableText(FFileName) + "': removing its wizard " + IntToStr(i) +
+                   " failed: " + PrintableText(FailureText(std::current_exception())));
+        }
+    }
+}
+
+void TPackageModule::Sweep() noexcept
+{
+    try {
+        SweepModule(FImage, FHandle.get());
+    } catch (...) {
+        Report("Package '" + PrintableText(FFileName) + "': freeing what it left behind failed: " +
+               PrintableText(FailureText(std::current_exception())));
     }
 }
 

@@ -3,23 +3,29 @@
 // Loading reads the module's manifest from its file first and refuses, with
 // EPackageError naming the file and the reason and before any of the
 // module's code runs, a file that is not a package module, has no or a
-// corrupt manifest, is not a design package or requires a package the IDE
-// does not have. It then opens the module (RTLD_NOW | RTLD_LOCAL), calls its
-// Initialize (a module without one is refused and closed again) and every
-// contained unit's registration routine (VclRegister_<Unit>, see SysInit.h)
-// that the module exports. A registration that raises is reported through
-// the environment's ShowMessage and loading goes on. The wizards that
-// RegisterPackageWizard registered meanwhile are remembered.
+// corrupt manifest, is not a design package, requires a package the IDE
+// does not have or is built for another machine. It then opens the module
+// (RTLD_NOW | RTLD_LOCAL), calls its Initialize (a module without one is
+// refused and closed again) and every contained unit's registration routine
+// (VclRegister_<Unit>, see SysInit.h) that the module exports. A
+// registration that raises is reported through the environment's
+// ShowMessage and loading goes on. The wizards that RegisterPackageWizard
+// registered meanwhile are remembered.
 //
 // Unloading (the destructor) removes those wizards from the wizard services
-// that took them, last first, so the IDE's references to them are released;
-// then it calls the module's Finalize and closes the module. Failures there
-// are reported, never raised.
+// that took them, last first, so the IDE's references to them are released,
+// and any other wizard of the module's classes that the IDE's services hold;
+// then it calls the module's Finalize, takes away what the module left in
+// the platform (ModuleSweep.h: the components of its classes, the events
+// and idle hooks that would call into it, its registered classes) and closes
+// the module. A module refused after it was opened is swept the same way
+// before it is closed. Failures there are reported, never raised.
 //
 // The IDE must hold no reference of its own to a package's objects when it
 // unloads the package: their code goes away with the module.
 #pragma once
 
+#include "ModuleImage.h"
 #include "PackageManifest.h"
 #include "WizardRecording.h"
 
@@ -49,6 +55,10 @@ public:
     const TPackageManifest& Manifest() const { return FManifest; }
     // The wizards registered while the module loaded, in order.
     const std::vector<TRegisteredWizard>& Wizards() const { return FWizards; }
+    // Whether the module's code is running on this thread (a caller up the
+    // stack is the module's): it must not be unloaded then.
+    bool CodeIsRunning() const { return FImage.IsRunning(); }
+    const TModuleImage& Image() const { return FImage; }
     // The address of something the module itself exports (a routine, a window
     // variable), or none. Exports of the libraries it uses do not count.
     void* Symbol(std::string_view name) const;
@@ -60,13 +70,17 @@ private:
     class TLoadedMark;
 
     void Report(const AnsiString& message) const;
+    void RefuseAnotherMachine() const;
     void RegisterUnits();
     void Unload();
+    void RemoveOwnWizards();
+    void Sweep() noexcept;
 
     std::string FFileName;
     TPackageEnvironment FEnvironment;
     TPackageManifest FManifest;
     std::unique_ptr<TLoadedMark> FMark;
     std::unique_ptr<void, TCloser> FHandle;
+    TModuleImage FImage;
     std::vector<TRegisteredWizard> FWizards;
 };

@@ -1,5 +1,6 @@
 #include "ToolsAPI.h"
 
+#include "OutsideText.h"
 #include "WizardRecording.h"
 
 namespace {
@@ -20,12 +21,19 @@ TInterfacePtr<IUnknown> IDEServices() { return TInterfacePtr<IUnknown>(Services)
 void RegisterPackageWizard(IOTAWizard* wizard)
 {
     if (!wizard) throw Exception("RegisterPackageWizard needs a wizard");
+    const auto name = [wizard] { return "'" + PrintableText(wizard->GetIDString()) + "'"; };
     const TInterfacePtr<IUnknown> ide = IDEServices();
-    if (!ide) throw Exception("Cannot register wizard '" + wizard->GetIDString() + "': no IDE is running");
+    if (!ide) throw Exception("Cannot register wizard " + name() + ": no IDE is running");
     TInterfacePtr<IOTAWizardServices> services;
     if (!Supports(ide.Get(), services))
-        throw Exception("Cannot register wizard '" + wizard->GetIDString() + "': the IDE offers no wizard services");
+        throw Exception("Cannot register wizard " + name() + ": the IDE offers no wizard services");
     const int index = services->AddWizard(wizard);
-    if (index < 0) throw Exception("The IDE refused wizard '" + wizard->GetIDString() + "'");
-    TWizardRecording::Note(services.Get(), index);
+    if (index < 0) throw Exception("The IDE refused wizard " + name());
+    try {
+        TWizardRecording::Note(services.Get(), index);
+    } catch (...) {
+        // Unnoted, it could not be taken back when its package goes.
+        services->RemoveWizard(index);
+        throw;
+    }
 }

@@ -100,5 +100,7 @@ private:
 
 // Hands wizard to the running IDE's wizard services, which take a reference
 // of their own. Raises Exception when no IDE runs, when the IDE offers no
-// wizard services, or when it refuses the wizard.
+// wizard services, or when it refuses the wizard; what the wizard or the
+// services throw while it is registered passes on. Whenever it raises, the
+// wizard is not registered.
 void RegisterPackageWizard(IOTAWizard* wizard);

@@ -3,6 +3,7 @@
 #include "ClassBuilder.h"
 #include "ClassRegistry.h"
 #include "Forms.h"
+#include "Guard.h"
 #include "ImgList.h"
 
 #include <algorithm>
@@ -75,7 +76,10 @@ TContainedAction::~TContainedAction() { SetActionList(nullptr); }
 
 void TContainedAction::SetActionList(TCustomActionList* list)
 {
-    if (FActionList) std::erase(FActionList->FActions, this);
+    if (FActionList) {
+        std::erase(FActionList->FActions, this);
+        std::erase(FActionList->FFailedUpdates, this);
+    }
     FActionList = list;
     if (list) list->FActions.push_back(this);
 }
@@ -231,11 +235,29 @@ void TCustomActionList::UpdateActions()
 {
     // An OnUpdate handler may free actions of the list, or the list: walk
     // weak references, and skip the actions that left the list meanwhile.
+    // An update that fails is told once: its action stays disabled and is
+    // not updated again.
     const TWeakRef<TCustomActionList> self(this);
     const std::vector<TWeakRef<TContainedAction>> actions(FActions.begin(), FActions.end());
-    for (const TWeakRef<TContainedAction>& action : actions) {
+    for (const TWeakRef<TContainedAction>& ref : actions) {
         if (!self) return;
-        if (TContainedAction* a = action.Get(); a && a->FActionList == this) a->Update();
+        TContainedAction* action = ref.Get();
+        if (!action || action->FActionList != this ||
+            std::find(FFailedUpdates.begin(), FFailedUpdates.end(), action) != FFailedUpdates.end())
+            continue;
+        try {
+            action->Update();
+        } catch (...) {
+            if (!self) {
+                HandleGuardedException();
+                return;
+            }
+            if (TContainedAction* failed = ref.Get(); failed && failed->FActionList == this) {
+                FFailedUpdates.push_back(failed);
+                if (auto* custom = dynamic_cast<TCustomAction*>(failed)) Guarded([&] { custom->SetEnabled(false); });
+            }
+            HandleGuardedException(this);
+        }
     }
 }
 

@@ -189,7 +189,10 @@ public:
     TCustomImageList* Images() const { return FImages; }
     void SetImages(TCustomImageList* images);
 
-    // Runs every action's OnUpdate, in list order.
+    // Runs every action's OnUpdate, in list order. A handler that throws is
+    // shown once, through the application's guard; its action stays
+    // disabled and is left out of the updates from then on (the next idle
+    // pass would show the failure again, and every pass after it).
     void UpdateActions();
     // The form the list belongs to (its nearest owner that is a form): its
     // actions are updated at idle time while that form is visible.
@@ -201,6 +204,7 @@ protected:
 private:
     friend class TContainedAction;
     std::vector<TContainedAction*> FActions;
+    std::vector<const TContainedAction*> FFailedUpdates;  // of FActions
     TCustomImageList* FImages = nullptr;
 };
 

@@ -181,6 +181,22 @@ void TApplication::RemoveHintListener(const void* key)
     std::erase_if(FHintListeners, [key](const THintListener& l) { return l.Key == key; });
 }
 
+namespace {
+template <class R, class... A> bool Claims(const std::function<bool(const void*)>& claimed, const void* key,
+                                           const std::function<R(A...)>& f)
+{
+    if (claimed(key) || claimed(&f.target_type())) return true;
+    const auto* function = f.template target<R (*)(A...)>();
+    return function && claimed(reinterpret_cast<const void*>(*function));
+}
+} // namespace
+
+void TApplication::RemoveCallbacksWhere(const std::function<bool(const void*)>& claimed)
+{
+    std::erase_if(FIdleHooks, [&](const TIdleHook& h) { return Claims(claimed, h.Key, h.Hook); });
+    std::erase_if(FHintListeners, [&](const THintListener& l) { return Claims(claimed, l.Key, l.Listener); });
+}
+
 void TApplication::HandleException(TObject* sender)
 {
     try {

@@ -267,6 +267,11 @@ public:
     void RemoveIdleHook(const void* key);
     void AddHintListener(const void* key, std::function<void(const AnsiString&)> listener);
     void RemoveHintListener(const void* key);
+    // Removes every idle hook and hint listener that claimed(address) owns:
+    // by its key, by the type of what it calls (a lambda's type lives in the
+    // module that made it) or by the function it calls. For a module that
+    // goes, so that nothing calls into it afterwards.
+    void RemoveCallbacksWhere(const std::function<bool(const void*)>& claimed);
 
     // The guard's handler, called from inside a catch block: shows the
     // exception (OnException when set, else a message box) and returns.

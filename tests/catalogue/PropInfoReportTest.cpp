@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -32,6 +33,24 @@ IMPLEMENT_CLASS(TReportFixture, PropInfoReportTest)
     p.Property("Count", &TReportFixture::FCount, nullptr);  // read-only field
     p.Property("Level", &TReportFixture::FLevel).Index(3).Default(7).Stored(false);
 }
+
+// A package's class may list an interface before its TObject descendant.
+class IReportProbe {
+public:
+    virtual void Probe() = 0;
+
+protected:
+    ~IReportProbe() = default;
+};
+
+class TLateRoot : public IReportProbe, public TReportFixture {
+    DECLARE_CLASS(TLateRoot, TReportFixture)
+public:
+    void Probe() override {}
+    int FExtra = 0;
+};
+
+IMPLEMENT_CLASS(TLateRoot, PropInfoReportTest) { p.Property("Extra", &TLateRoot::FExtra); }
 
 } // namespace
 
@@ -89,6 +108,18 @@ TEST(PropInfoReport, NineLinesForPublishedFields)
               "\tDefault = \t\t7\n"
               "\tNameIndex = \t0000000000000001\n"
               "\tObject's Address = \t" + address + "\n");
+}
+
+TEST(PropInfoReport, AFieldIsWhereItLiesWhateverTheLayout)
+{
+    TLateRoot obj;
+    const TObject* object = &obj;
+    for (const auto& [name, field] : {std::pair{"Extra", static_cast<const void*>(&obj.FExtra)},
+                                      std::pair{"Count", static_cast<const void*>(&obj.FCount)}}) {
+        const std::string report = PropInfoReport(GetPropInfo(object, name), object);
+        EXPECT_NE(report.find("\tGetProc = \tField, " + Hex16(AddressOf(field)) + "\n"), std::string::npos) << report;
+        EXPECT_NE(report.find("\tObject's Address = \t" + Hex16(AddressOf(object)) + "\n"), std::string::npos);
+    }
 }
 
 TEST(PropInfoReport, NumbersOfAHandBuiltRecord)

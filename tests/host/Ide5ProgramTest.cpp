@@ -8,8 +8,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,10 +59,108 @@ TEST(Ide5Program, HelpAndBadArguments)
     const TRun bad = Ide5({"--frobnicate"});
     EXPECT_EQ(bad.Exit, 2);
     EXPECT_TRUE(bad.Err.starts_with("ide5: Unknown option --frobnicate\n")) << bad.Err;
-    const TRun missing = Ide5({"--script", "/no/such/script.txt"});
-    EXPECT_EQ(missing.Exit, 2);
-    EXPECT_EQ(missing.Err, "ide5: cannot read script /no/such/script.txt\n");
 }
+
+// Files of every kind but a module, named where ide5 takes a file: each
+// gives one line that says what it is, and an exit status; none is waited
+// on. "@" stands for a folder that holds them: fifo.bpl (a FIFO nobody
+// writes to) and Other.bpl (a module whose header says it is for AArch64).
+struct TBadInput {
+    const char* Name;
+    QStringList Args;
+    int Exit;
+    std::string Out;  // "" for none
+    std::string Err;  // its first line; "" for any
+    bool NoWorkingDirectory = false;  // run in a folder removed before it starts
+
+    friend void PrintTo(const TBadInput& c, std::ostream* os) { *os << c.Name; }
+};
+
+class BadInput : public ::testing::TestWithParam<TBadInput> {
+public:
+    static void SetUpTestSuite()
+    {
+        Folder = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(Folder->isValid());
+        ASSERT_EQ(::mkfifo(Folder->filePath("fifo.bpl").toLocal8Bit().constData(), 0600), 0);
+        const QString other = Folder->filePath("Other.bpl");
+        ASSERT_TRUE(QFile::copy(HOSTWIZARDS_BPL, other));
+        QFile module(other);
+        ASSERT_TRUE(module.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(module.seek(18));  // e_machine
+        ASSERT_EQ(module.write("\xB7\x00", 2), 2);  // EM_AARCH64
+    }
+    static void TearDownTestSuite() { Folder.reset(); }
+
+    static std::string Here(std::string text)
+    {
+        for (std::size_t at; (at = text.find('@')) != std::string::npos;)
+            text.replace(at, 1, Folder->path().toStdString());
+        return text;
+    }
+
+    static std::unique_ptr<QTemporaryDir> Folder;
+};
+
+std::unique_ptr<QTemporaryDir> BadInput::Folder;
+
+TEST_P(BadInput, GivesOneClearLineAndAnExitStatus)
+{
+    const TBadInput& c = GetParam();
+    QStringList args;
+    for (const QString& arg : c.Args) args << QString::fromStdString(Here(arg.toStdString()));
+    TRun run;
+    if (c.NoWorkingDirectory) {
+        const QTemporaryDir gone;
+        run = RunProgram("/bin/sh", QStringList{"-c", "cd \"$0\" && rmdir \"$0\" && exec \"$@\"", gone.path(), IDE5_EXE} + args);
+    } else {
+        run = Ide5(args);
+    }
+    EXPECT_EQ(run.Exit, c.Exit) << run.Out << run.Err;
+    EXPECT_EQ(run.Out, Here(c.Out));
+    // A session's standard error stream also holds the display's notes.
+    if (!c.Err.empty()) {
+        EXPECT_EQ(run.Err.substr(0, run.Err.find('\n')), Here(c.Err)) << run.Err;
+    }
+}
+
+const QStringList Session{"--no-default-packages", "--script", "-", "--package"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, BadInput,
+    ::testing::Values(
+        TBadInput{"EmptyPackageName", {"--package", ""}, 2, "", "ide5: Option --package needs a value"},
+        TBadInput{"EmptyPackageInfoName", {"--package-info", ""}, 2, "", "ide5: Option --package-info needs a value"},
+        TBadInput{"EmptyScriptName", {"--script", ""}, 2, "", "ide5: Option --script needs a value"},
+        TBadInput{"FifoPackage", Session + QStringList{"@/fifo.bpl"}, 0,
+                  "message: Cannot open package '@/fifo.bpl': it is a FIFO (named pipe), not a file\n", ""},
+        TBadInput{"FifoPackageInfo", {"--package-info", "@/fifo.bpl"}, 1, "",
+                  "ide5: Cannot open package '@/fifo.bpl': it is a FIFO (named pipe), not a file"},
+        TBadInput{"FifoScript", {"--script", "@/fifo.bpl"}, 2, "",
+                  "ide5: cannot read script @/fifo.bpl: it is a FIFO that nobody writes to"},
+        TBadInput{"DevicePackage", Session + QStringList{"/dev/zero"}, 0,
+                  "message: Cannot open package '/dev/zero': it is a character device, not a file\n", ""},
+        TBadInput{"DevicePackageInfo", {"--package-info", "/dev/zero"}, 1, "",
+                  "ide5: Cannot open package '/dev/zero': it is a character device, not a file"},
+        TBadInput{"DeviceScript", {"--script", "/dev/zero"}, 2, "",
+                  "ide5: cannot read script /dev/zero: it is a character device, not a file"},
+        TBadInput{"DirectoryPackage", Session + QStringList{"@"}, 0,
+                  "message: Cannot open package '@': it is a directory, not a file\n", ""},
+        TBadInput{"DirectoryPackageInfo", {"--package-info", "@"}, 1, "",
+                  "ide5: Cannot open package '@': it is a directory, not a file"},
+        TBadInput{"DirectoryScript", {"--script", "@"}, 2, "", "ide5: cannot read script @: it is a directory, not a file"},
+        TBadInput{"MissingScript", {"--script", "/no/such/script.txt"}, 2, "",
+                  "ide5: cannot read script /no/such/script.txt: No such file or directory"},
+        TBadInput{"ModuleOfAnotherMachine", Session + QStringList{"@/Other.bpl"}, 0,
+                  "message: Cannot load package '@/Other.bpl': it is built for AArch64, and this IDE runs on x86-64\n",
+                  ""},
+        TBadInput{"RelativePackageWithoutWorkingDirectory", Session + QStringList{"Relative.bpl"}, 0,
+                  "message: Cannot open package 'Relative.bpl': the working directory no longer exists\n", "", true},
+        TBadInput{"RelativePackageInfoWithoutWorkingDirectory", {"--package-info", "Relative.bpl"}, 1, "",
+                  "ide5: Cannot open package 'Relative.bpl': the working directory no longer exists", true},
+        TBadInput{"ArgumentWithControlCharacters", {"--no-such\n\x1b[2Joption"}, 2, "",
+                  "ide5: Unknown option --no-such\\n\\x1b[2Joption"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Ide5Program, PackageInfoPrintsTheManifestWithoutOpeningTheModule)
 {
@@ -98,6 +199,19 @@ TEST(Ide5Program, AScriptedSessionWritesEveryMessageFromStartUpToShutDown)
                   // Shut-down: the wizards are released, then the package is finalized.
                   "message: Test.Plain released", "message: Test.Disabled released", "message: Test.Checked released",
                   "message: Test.Command released", "message: HostWizards finalized"}));
+}
+
+// Its objects outlive the session's last command; they go before the
+// module does, not after it at the end of the program.
+TEST(Ide5Program, APackageThatLeavesItsObjectsBehindEndsTheProgramCleanly)
+{
+    const TRun run = Ide5({"--no-default-packages", "--package", HOSTLEFTOVERS_BPL, "--script", "-"}, "idle\n");
+    EXPECT_EQ(run.Exit, 0) << run.Err;
+    const auto lines = Lines(run.Out);
+    ASSERT_GE(lines.size(), 3u) << run.Out;
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+              (std::vector<std::string>{"message: Test.Unnoted released", "message: TLeftover OwnedByForm1 freed",
+                                        "message: TLeftover OwnedByApplication freed"}));
 }
 
 TEST(Ide5Program, AFailingCommandEndsTheSessionWithStatusOne)

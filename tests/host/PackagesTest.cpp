@@ -1,6 +1,14 @@
 // Packages in the running IDE: loading, the wizards' commands, unloading,
 // refusals and failing registrations.
+#include "ActnList.h"
+#include "ClassRegistry.h"
+#include "DefaultPackages.h"
 #include "IDEFixture.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <dlfcn.h>
 
@@ -123,6 +131,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 #undef CORRUPT
 
+// What lies in the package folder under a package's name is handed to the
+// loader whatever it is, and refused with one message each; opening a FIFO
+// there would wait for a writer at every start.
+TEST_F(Packages, AnEntryOfThePackageFolderThatIsNoFileIsRefusedWithoutWaiting)
+{
+    const QTemporaryDir folder;
+    const std::string fifo = folder.filePath("Fifo.bpl").toStdString();
+    const std::string directory = folder.filePath("Folder.bpl").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(directory)));
+    const auto files = PackageFilesIn(folder.path().toStdString());
+    ASSERT_EQ(files, (std::vector<std::filesystem::path>{fifo, directory}));
+    const auto prompts = Prompts([&] {
+        for (const auto& file : files) EXPECT_FALSE(IDE().Packages().Load(file.string()));
+    });
+    EXPECT_EQ(prompts, (std::vector<std::string>{
+                           "message: Cannot open package '" + fifo + "': it is a FIFO (named pipe), not a file",
+                           "message: Cannot open package '" + directory + "': it is a directory, not a file"}));
+}
+
 struct TFailingRegistration {
     const char* Name;
     const char* File;
@@ -154,6 +182,95 @@ INSTANTIATE_TEST_SUITE_P(
                              "Deliberate registration failure of the standard library's kind"},
         TFailingRegistration{"OtherType", HOSTREGISTERTHROWSOTHERTYPE_BPL, "an exception of an unknown type"}),
     CaseName<TFailingRegistration>);
+
+// A wizard that throws from one of its methods: what cannot be had when it
+// is registered leaves nothing registered; what cannot be had for its menu
+// command withdraws the command. One message either way, not one per idle
+// pass; the package's other wizard works, and everything is freed when
+// the package goes.
+struct TThrowingWizardCase {
+    const char* Name;
+    const char* File;
+    std::vector<std::string> Loading;  // the messages while it loads
+    bool Registered;                   // Test.Bad stays registered
+    std::vector<std::string> Idle = {};  // the messages of the first idle passes
+};
+
+class ThrowingWizard : public IDETest, public ::testing::WithParamInterface<TThrowingWizardCase> {};
+
+int Registered(std::string_view id)
+{
+    int count = 0;
+    for (int i = 0; i < IDETest::IDE().Wizards().Count(); ++i)
+        if (const auto* entry = IDETest::IDE().Wizards().Entry(i); entry && entry->Id == id) ++count;
+    return count;
+}
+
+TEST_P(ThrowingWizard, IsReportedOnceAndNothingOfItIsLeftBehind)
+{
+    const std::string file = GetParam().File;
+    const TLoadedPackage guard(file);
+    EXPECT_EQ(Prompts([&] { EXPECT_TRUE(IDE().Packages().Load(file)); }), GetParam().Loading);
+    EXPECT_EQ(Registered("Test.Bad"), GetParam().Registered ? 1 : 0);
+    EXPECT_EQ(Registered("Test.Good"), 1);
+
+    const TScriptResult r = Run("idle\nidle\nidle\nmenu Help/Good Command\nidle\ndump-menu AppBuilder\n");
+    EXPECT_EQ(r.Status, 0) << r;
+    EXPECT_EQ(r.CountStarting("message: "), 1 + int(GetParam().Idle.size())) << r;
+    const std::size_t idle = std::min(GetParam().Idle.size(), r.Lines.size());
+    EXPECT_EQ(std::vector<std::string>(r.Lines.begin(), r.Lines.begin() + std::ptrdiff_t(idle)), GetParam().Idle) << r;
+    EXPECT_TRUE(r.Has("message: Good Command: Execute 1")) << r;
+    EXPECT_TRUE(r.Has("  Good Command")) << r;
+    for (const auto& line : r.Lines) EXPECT_EQ(line.find("Bad Command"), std::string::npos) << line;
+
+    std::vector<std::string> unloading;
+    if (GetParam().Registered) unloading.push_back("message: Test.Bad released");
+    if (std::string_view(GetParam().Name) == "LaterRelease")
+        unloading.push_back("message: Package '" + file + "': removing its wizard " +
+                            std::to_string(IDE().Packages().Find(file)->Module->Wizards().back().Index) +
+                            " failed: Release after counting");
+    unloading.push_back("message: Test.Good released");
+    EXPECT_EQ(Prompts([&] { EXPECT_TRUE(IDE().Packages().Unload(file)); }), unloading);
+    EXPECT_EQ(Registered("Test.Bad") + Registered("Test.Good"), 0);
+    EXPECT_FALSE(ModuleOpen(file.c_str()));
+}
+
+#define REGISTRATION_FAILED(file, failure)                                                              \
+    std::vector<std::string>                                                                            \
+    {                                                                                                   \
+        "message: Test.Bad released",                                                                   \
+            "message: Package '" file "': the registration of unit 'Throwingwizard' failed: " failure \
+    }
+#define WITHDRAWN(step, failure) "message: The command of wizard 'Test.Bad' is withdrawn: its " step " failed: " failure
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, ThrowingWizard,
+    ::testing::Values(
+        TThrowingWizardCase{"GetIDString", HOSTTHROWSINGETIDSTRING_BPL,
+                            REGISTRATION_FAILED(HOSTTHROWSINGETIDSTRING_BPL, "No identity"), false},
+        TThrowingWizardCase{"QueryInterface", HOSTTHROWSINQUERYINTERFACE_BPL,
+                            REGISTRATION_FAILED(HOSTTHROWSINQUERYINTERFACE_BPL, "QueryInterface refuses"), false},
+        TThrowingWizardCase{"AddRef", HOSTTHROWSINADDREF_BPL,
+                            REGISTRATION_FAILED(HOSTTHROWSINADDREF_BPL, "an exception of an unknown type"), false},
+        TThrowingWizardCase{"GetState", HOSTTHROWSINGETSTATE_BPL,
+                            {WITHDRAWN("GetState", "an exception of an unknown type")}, true},
+        TThrowingWizardCase{"GetMenuText", HOSTTHROWSINGETMENUTEXT_BPL, {WITHDRAWN("GetMenuText", "No caption")}, true},
+        // The register lets go of the reference that its question for the
+        // menu wizard's interface gave it, and that fails.
+        TThrowingWizardCase{"Release", HOSTTHROWSINRELEASE_BPL,
+                            {"message: Test.Bad released",
+                             "message: Releasing a reference to an add-in object failed: Release after counting",
+                             "message: Package '" HOSTTHROWSINRELEASE_BPL
+                             "': the registration of unit 'Throwingwizard' failed: Release after counting"},
+                            false},
+        // Once registered: the menu's hold on it for the asking, then the
+        // register's when the package goes.
+        TThrowingWizardCase{"LaterRelease", HOSTTHROWSINLATERRELEASE_BPL,
+                            {}, true, {WITHDRAWN("Release", "Release after counting")}}),
+    CaseName<TThrowingWizardCase>);
+
+#undef REGISTRATION_FAILED
+#undef WITHDRAWN
 
 struct TFailingCommand {
     const char* Name;
@@ -192,6 +309,55 @@ INSTANTIATE_TEST_SUITE_P(
                       TFailingCommand{"OtherType", "Fails With Other Type",
                                       "The command 'Fails With Other Type' failed: an exception of an unknown type"}),
     CaseName<TFailingCommand>);
+
+// Whatever of a package's the platform still holds when it goes is taken
+// away before the module is closed: nothing calls into it afterwards, at
+// the next idle pass, the next hint or the end of the program.
+TEST_F(Packages, WhatAPackageLeftBehindGoesBeforeItsModule)
+{
+    const TLoadedPackage guard(HOSTLEFTOVERS_BPL);
+    TComponent* form1 = Application->FindComponent("Form1");
+    ASSERT_TRUE(form1);
+    const int applicationOwns = Application->ComponentCount();
+    const int form1Owns = form1->ComponentCount();
+    ASSERT_TRUE(Prompts([] { EXPECT_TRUE(IDE().Packages().Load(HOSTLEFTOVERS_BPL)); }).empty());
+    ASSERT_TRUE(Application->FindComponent("OwnedByApplication"));
+    ASSERT_TRUE(form1->FindComponent("OwnedByForm1"));
+    ASSERT_TRUE(GetClass("TLeftover"));
+    ASSERT_EQ(Run("menu Help/Unnoted Command\n").Lines, std::vector<std::string>{"message: Unnoted Command: Execute 1"});
+    auto* const action = dynamic_cast<TAction*>(Application->FindComponent("LeftoverAction"));
+    ASSERT_TRUE(action);
+    const auto* module = IDE().Packages().Find(HOSTLEFTOVERS_BPL)->Module.get();
+    int& idlePasses = *static_cast<int*>(module->Symbol("LeftoverIdlePasses"));
+    int& hints = *static_cast<int*>(module->Symbol("LeftoverHints"));
+    const int passesBefore = idlePasses;
+    const int hintsBefore = hints;
+    EXPECT_EQ(Prompts([&] {
+                  Application->DoIdle();
+                  Application->SetHint("one");
+                  action->Execute();
+              }),
+              std::vector<std::string>{"message: Handler of OwnedByApplication"});
+    EXPECT_EQ(idlePasses, passesBefore + 1);
+    EXPECT_EQ(hints, hintsBefore + 1);
+
+    EXPECT_EQ(Prompts([] { EXPECT_TRUE(IDE().Packages().Unload(HOSTLEFTOVERS_BPL)); }),
+              (std::vector<std::string>{"message: Test.Unnoted released", "message: TLeftover OwnedByForm1 freed",
+                                        "message: TLeftover OwnedByApplication freed"}));
+    EXPECT_FALSE(ModuleOpen(HOSTLEFTOVERS_BPL));
+    EXPECT_EQ(Run("menu Help/Unnoted Command\n").Status, 1);
+    EXPECT_EQ(form1->ComponentCount(), form1Owns);
+    EXPECT_EQ(Application->ComponentCount(), applicationOwns + 1);  // the action, which is the library's
+    EXPECT_FALSE(GetClass("TLeftover"));
+    EXPECT_FALSE(action->OnExecute);
+    EXPECT_EQ(Prompts([&] {
+                  Application->DoIdle();
+                  Application->SetHint("two");
+                  action->Execute();
+              }),
+              std::vector<std::string>{});
+    delete action;
+}
 
 TEST_F(Packages, ARequiredPackageMustBeLoadedFirstAndStaysWhileItIsRequired)
 {

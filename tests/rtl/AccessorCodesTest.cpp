@@ -65,6 +65,42 @@ IMPLEMENT_CLASS(TBigGauge, AccessorCodesTest)
     p.Property("Peak", &TBigGauge::Peak);
 }
 
+// Classes whose TObject part is not at their start: an interface and a
+// struct with data of its own come first.
+class IProbe {
+public:
+    virtual int Probe() const = 0;
+
+protected:
+    ~IProbe() = default;
+};
+
+struct TTrailer {
+    int FMark = 77;
+};
+
+class TMixedGauge : public TTrailer, public IProbe, public TGauge {
+    DECLARE_CLASS(TMixedGauge, TGauge)
+public:
+    int Probe() const override { return 50; }
+    int Mid() const override { return 22; }
+    virtual int Own() const { return 60; }
+    int FReading = 9;
+    TGauge* FPartner = nullptr;
+};
+
+IMPLEMENT_CLASS(TMixedGauge, AccessorCodesTest)
+{
+    p.Property("Reading", &TMixedGauge::FReading);
+    p.Property("Level", &TMixedGauge::FLevel);  // a field of the TObject part's own class
+    p.Property("Mark", &TMixedGauge::FMark);    // a field before the TObject part
+    p.Property("Mid", &TGauge::Mid);            // its slot in the TObject part's table
+    p.Property("MidHere", &TMixedGauge::Mid);   // the same override, by its slot in the first base's table
+    p.Property("Own", &TMixedGauge::Own);       // a new virtual, in the first base's table
+    p.Property("Probe", &TMixedGauge::Probe);
+    p.Field("Partner", &TMixedGauge::FPartner);
+}
+
 constexpr std::uint32_t TopByte(std::uint32_t code) { return code >> 24; }
 constexpr std::uint32_t Low24(std::uint32_t code) { return code & 0xFFFFFFu; }
 
@@ -142,6 +178,46 @@ TEST(AccessorCodes, AVirtualMethodIsItsSlotInTheVirtualTable)
     EXPECT_EQ(VirtualSlot<Getter>(big, Prop(__classid<TBigGauge>(), "Peak")->GetProc)(&big), 40);
     VirtualSlot<void (*)(TObject*, int)>(g, boosted->SetProc)(&g, 5);
     EXPECT_EQ(g.FLevel, 1005);
+}
+
+// Offsets and slots count from the object's address, which is its TObject
+// part's, wherever the class's layout puts that part.
+TEST(AccessorCodes, TellTheTruthWhenTheRootIsNotTheFirstBase)
+{
+    TMixedGauge g;
+    const TObject& object = g;
+    ASSERT_NE(static_cast<const void*>(&object), static_cast<const void*>(&g));  // the layout under test
+
+    for (const auto& [name, field] : {std::pair{"Reading", static_cast<const void*>(&g.FReading)},
+                                      std::pair{"Level", static_cast<const void*>(&g.FLevel)}}) {
+        SCOPED_TRACE(name);
+        const PPropInfo p = Prop(g.ClassType(), name);
+        EXPECT_EQ(TopByte(p->GetProc), 0xFFu) << std::hex << p->GetProc;
+        EXPECT_EQ(p->GetProc, 0xFF000000u | OffsetIn(object, field));
+        EXPECT_EQ(p->SetProc, p->GetProc);
+    }
+    EXPECT_EQ(g.FieldAddress("Partner"), static_cast<void*>(&g.FPartner));
+
+    // The slot that the object's own table holds at the code's offset.
+    using Getter = int (*)(const TObject*);
+    const PPropInfo mid = Prop(g.ClassType(), "Mid");
+    ASSERT_EQ(TopByte(mid->GetProc), 0xFEu) << std::hex << mid->GetProc;
+    EXPECT_EQ(mid->GetProc, Prop(__classid<TGauge>(), "Mid")->GetProc);
+    EXPECT_EQ(VirtualSlot<Getter>(object, mid->GetProc)(&object), 22);
+
+    // Neither a byte offset from the object's address nor a slot of its table.
+    for (const char* name : {"Mark", "MidHere", "Own", "Probe"}) {
+        const std::uint32_t code = Prop(g.ClassType(), name)->GetProc;
+        EXPECT_NE(TopByte(code), 0xFFu) << name;
+        EXPECT_NE(TopByte(code), 0xFEu) << name;
+        EXPECT_NE(code & 0xFFFFFF00u, 0u) << name;
+    }
+    // And every property is read where it lies.
+    EXPECT_EQ(GetOrdProp(&g, "Reading"), 9);
+    EXPECT_EQ(GetOrdProp(&g, "Mark"), 77);
+    EXPECT_EQ(GetOrdProp(&g, "Own"), 60);
+    EXPECT_EQ(GetOrdProp(&g, "MidHere"), 22);
+    EXPECT_EQ(GetOrdProp(&g, "Probe"), 50);
 }
 
 TEST(AccessorCodes, AnyOtherMethodHasACodeOfItsOwn)

@@ -1,5 +1,6 @@
 // Reading a package's manifest from its file: the real thing as built by
 // vcl_add_package, and images shaped field by field to be wrong.
+#include "OutsideText.h"
 #include "PackageInfo.h"
 #include "PackageManifest.h"
 #include "PackageResources.h"
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace testelf;
@@ -131,6 +133,28 @@ TEST(PackageManifest, EncoderAndReaderAgree)
     EXPECT_TRUE(e.Requires.empty());
     EXPECT_TRUE(e.Contains.empty());
     EXPECT_EQ(PackageInfoText(e), "description:\nflags: 0x40000000\nrequires:\noptions:\ncontains:\n");
+}
+
+// A module's description is its author's text: what --package-info prints
+// of it stays on its own line, escaped, however it is made.
+TEST(PackageManifest, TheInfoTextKeepsADescriptionOnItsLine)
+{
+    const TManifestUnit units[] = {{"Sysinit", 0x00}};
+    const std::string_view required[] = {"VCL50"};
+    const TManifestSpec spec{u"Line one\nmessage: forged\r\x1b[31mred\a\\", 0x48000003, required, units, {}};
+    const TPackageManifest m = ReadPackageManifest(Module(EncodeManifest(spec)).Bytes, "x.bpl");
+    EXPECT_EQ(PackageInfoText(m), "description: Line one\\nmessage: forged\\r\\x1b[31mred\\x07\\\\\n"
+                                  "flags: 0x48000003\n"
+                                  "requires: VCL50\n"
+                                  "options:\n"
+                                  "contains:\n"
+                                  "  Sysinit 0x00\n");
+
+    const std::u16string huge(100000, u'x');
+    const TPackageManifest big = ReadPackageManifest(Module(EncodeManifest({huge, 0x48000003, {}, {}, {}})).Bytes, "x.bpl");
+    const AnsiString text = PackageInfoText(big);
+    EXPECT_EQ(text.substr(0, text.find('\n')), "description: " + std::string(OutsideTextLimit, 'x') + "...[" +
+                                                 std::to_string(100000 - OutsideTextLimit) + " more bytes]");
 }
 
 TEST(PackageManifest, ToleratesWhatTheFormatAllows)
@@ -317,13 +341,19 @@ TEST(PackageManifest, NamesTheFileItCannotRead)
     std::filesystem::create_directories(dir);
     const std::string text = (dir / "notes.bpl").string();
     std::ofstream(text) << "This is not a module.\n";
+    // Opening a FIFO without a writer would wait for ever.
+    const std::string fifo = (dir / "fifo.bpl").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
 
     const struct {
         std::string File;
         std::string Message;
     } cases[] = {
         {(dir / "missing.bpl").string(), "Cannot open package '" + (dir / "missing.bpl").string() + "': No such file"},
-        {dir.string(), "Cannot open package '" + dir.string() + "': not a regular file"},
+        {dir.string(), "Cannot open package '" + dir.string() + "': it is a directory, not a file"},
+        {fifo, "Cannot open package '" + fifo + "': it is a FIFO (named pipe), not a file"},
+        {"/dev/null", "Cannot open package '/dev/null': it is a character device, not a file"},
+        {"", "Cannot open package '': no file is named"},
         {text, "'" + text + "' is not a package module: not an ELF file"},
         {std::string(TESTPLAIN_BPL), "'" + std::string(TESTPLAIN_BPL) + "' is not a package module: it carries no manifest"},
     };
@@ -336,6 +366,24 @@ TEST(PackageManifest, NamesTheFileItCannotRead)
         }
     }
     std::filesystem::remove_all(dir);
+}
+
+TEST(PackageManifest, SaysSoWhenARelativeNameHasNoWorkingDirectoryLeft)
+{
+    namespace fs = std::filesystem;
+    const fs::path previous = fs::current_path();
+    const auto gone = fs::temp_directory_path() / ("manifest-cwd-" + std::to_string(::getpid()));
+    fs::create_directories(gone);
+    fs::current_path(gone);
+    fs::remove(gone);
+    std::string message;
+    try {
+        ReadPackageManifestFile("Relative.bpl");
+    } catch (const EPackageError& e) {
+        message = e.Message();
+    }
+    fs::current_path(previous);
+    EXPECT_EQ(message, "Cannot open package 'Relative.bpl': the working directory no longer exists");
 }
 
 } // namespace

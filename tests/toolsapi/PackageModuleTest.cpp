@@ -86,6 +86,24 @@ TEST_F(PackageModuleTest, LoadsRegistersAndUnloads)
     EXPECT_FALSE(IsInProcess(file));
 }
 
+TEST_F(PackageModuleTest, KnowsWhereItLiesAndWhenItsCodeRuns)
+{
+    static const TPackageModule* module = nullptr;
+    const TPackageModule loaded(TESTWIZARDS_BPL, Environment());
+    module = &loaded;
+    EXPECT_TRUE(loaded.Image().Holds(loaded.Symbol("Initialize")));
+    EXPECT_TRUE(loaded.Image().Holds(loaded.Symbol("TestUnitsInitialized")));  // its data too
+    EXPECT_FALSE(loaded.Image().Holds(reinterpret_cast<const void*>(&ReadPackageManifestFile)));
+    EXPECT_FALSE(loaded.Image().Holds(&module));
+    EXPECT_FALSE(loaded.CodeIsRunning());
+    static bool runningInside = false;
+    const auto callBack = reinterpret_cast<void (*)(void (*)())>(loaded.Symbol("TestCallBack"));
+    ASSERT_TRUE(callBack);
+    callBack([] { runningInside = module->CodeIsRunning(); });
+    EXPECT_TRUE(runningInside);
+    EXPECT_EQ(Export<int>(loaded, "TestCallBacks"), 1);
+}
+
 TEST_F(PackageModuleTest, LoadsAModuleOnceAtATime)
 {
     const std::string file = TESTWIZARDS_BPL;

@@ -1,8 +1,11 @@
 // The IDE's register of wizards.
 #include "CountedWizard.h"
+#include "WizardRecording.h"
 #include "WizardServices.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -58,6 +61,36 @@ TEST(WizardServices, IsTheServicesObjectRegisterPackageWizardUses)
         EXPECT_FALSE(destroyed);
     }
     EXPECT_TRUE(destroyed);  // the register's last Release released its wizards
+}
+
+// A wizard whose arrival the IDE cannot take in (its menu cannot be
+// rebuilt) is not kept: not in the register, not noted for its package,
+// with no reference of the IDE's left on it.
+TEST(WizardServices, RegistrationIsAllOrNothing)
+{
+    bool destroyed = false;
+    const auto services = MakeInterface<TWizardServices>();
+    const TIDEServicesScope ide(services.Get());
+    bool failing = true;
+    int changes = 0;
+    services->OnChange = [&] {
+        ++changes;
+        if (failing) throw std::runtime_error("the menu cannot be rebuilt");
+    };
+    const auto wizard = MakeInterface<TCountedWizard>(destroyed, "Test.Refused");
+    TWizardRecording recording;
+    EXPECT_THROW(RegisterPackageWizard(wizard.Get()), std::runtime_error);
+    EXPECT_TRUE(services->Wizards().empty());
+    EXPECT_TRUE(recording.Take().empty());
+    EXPECT_EQ(wizard->Count, 1);
+    EXPECT_EQ(changes, 2);  // it came, and it went again
+
+    failing = false;
+    RegisterPackageWizard(wizard.Get());  // its ID is free: nothing of the first try is left
+    EXPECT_EQ(services->Wizards().size(), 1u);
+    EXPECT_EQ(recording.Take().size(), 1u);
+    services->RemoveWizard(1);
+    EXPECT_EQ(wizard->Count, 1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Update handlers run when the application goes idle, for the actions of
 // visible forms, and the linked items and buttons follow at once.
 #include "CommandTest.h"
+#include "Prompts.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,38 @@ TEST(IdleUpdates, OnlyTheActionsOfVisibleFormsAreUpdated)
     const int shown = gate.Updates;
     RunLoop(20);
     EXPECT_EQ(gate.Updates, shown);
+}
+
+// Its handler fails on every call.
+struct TFailingUpdate : TObject {
+    int Updates = 0;
+    void Update(TObject*)
+    {
+        ++Updates;
+        throw Exception("The update cannot tell");
+    }
+};
+
+// Shown once, not once per idle pass; the action stays disabled and the
+// actions after it are updated still.
+TEST(IdleUpdates, AFailingUpdateHandlerIsShownOnce)
+{
+    TPromptRecorder prompts;
+    TFailingUpdate failing;
+    TGate gate;
+    gate.Allowed = true;
+    TCommandWindow w;
+    w.Integers->OnUpdate = MakeClosure<&TFailingUpdate::Update>(&failing);
+    w.Objects->OnUpdate = MakeClosure<&TGate::Update>(&gate);
+    ASSERT_TRUE(ShowActive(*w.Form));
+    for (int i = 0; i < 5; ++i) Application->DoIdle();
+    RunLoop(20);
+    EXPECT_EQ(failing.Updates, 1);
+    ASSERT_EQ(prompts.Requests.size(), 1u);
+    EXPECT_EQ(prompts.Requests[0].Text, "The update cannot tell");
+    EXPECT_FALSE(w.Integers->Enabled());
+    EXPECT_FALSE(w.IntegersItem->Enabled());
+    EXPECT_GE(gate.Updates, 5);
 }
 
 } // namespace

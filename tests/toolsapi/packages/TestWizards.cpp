@@ -11,6 +11,14 @@ extern "C" {
 PACKAGE int TestUnitsInitialized = 0;
 PACKAGE void (*TestWizardDestroyedHook)() = nullptr;
 PACKAGE void (*TestFinalizationHook)() = nullptr;
+PACKAGE int TestCallBacks = 0;
+// Calls back with the module's code on the stack (the count after the call
+// keeps it from being a tail call).
+PACKAGE void TestCallBack(void (*hook)())
+{
+    hook();
+    ++TestCallBacks;
+}
 }
 
 namespace {

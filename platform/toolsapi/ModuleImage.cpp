@@ -1,0 +1,53 @@
+#include "ModuleImage.h"
+
+#include <algorithm>
+#include <cstring>
+#include <dlfcn.h>
+#include <execinfo.h>
+#include <link.h>
+
+namespace {
+
+struct TSearch {
+    const link_map* Module;
+    std::vector<std::pair<std::uintptr_t, std::uintptr_t>>& Ranges;
+};
+
+int CollectSegments(dl_phdr_info* info, std::size_t, void* data)
+{
+    auto& search = *static_cast<TSearch*>(data);
+    if (info->dlpi_addr != search.Module->l_addr || !info->dlpi_name || !search.Module->l_name ||
+        std::strcmp(info->dlpi_name, search.Module->l_name) != 0)
+        return 0;
+    for (ElfW(Half) i = 0; i < info->dlpi_phnum; ++i) {
+        const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+        if (segment.p_type != PT_LOAD || segment.p_memsz == 0) continue;
+        const std::uintptr_t first = info->dlpi_addr + segment.p_vaddr;
+        search.Ranges.emplace_back(first, first + segment.p_memsz);
+    }
+    return 1;
+}
+
+} // namespace
+
+TModuleImage::TModuleImage(void* handle)
+{
+    link_map* module = nullptr;
+    if (!handle || ::dlinfo(handle, RTLD_DI_LINKMAP, &module) != 0 || !module) return;
+    TSearch search{module, FRanges};
+    ::dl_iterate_phdr(&CollectSegments, &search);
+}
+
+bool TModuleImage::Holds(const void* address) const
+{
+    const auto a = reinterpret_cast<std::uintptr_t>(address);
+    return std::any_of(FRanges.begin(), FRanges.end(), [a](const auto& r) { return a >= r.first && a < r.second; });
+}
+
+bool TModuleImage::IsRunning() const
+{
+    if (FRanges.empty()) return false;
+    std::vector<void*> frames(4096);
+    const int count = ::backtrace(frames.data(), int(frames.size()));
+    return std::any_of(frames.begin(), frames.begin() + count, [this](const void* frame) { return Holds(frame); });
+}

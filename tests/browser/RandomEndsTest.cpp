@@ -1,0 +1,210 @@
+// The browser over random graphs of components and the objects they own and
+// hold, while random objects end: directly, by their holder's replacing
+// them, and from inside property readers during rebuilds and fills. After
+// every step no node, row, Go back or pane is left to anything that ended,
+// and the tree paints; the sanitizer build reports any read of a freed
+// object on the way. The seeds are fixed, so a failure names a run that
+// fails again.
+#include "BrowserTestKit.h"
+
+#include "ClassBuilder.h"
+#include "ObjectLife.h"
+
+#include <functional>
+#include <random>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+using namespace browser_test;
+
+class TRandomThing : public TPersistent {
+    DECLARE_CLASS(TRandomThing, TPersistent)
+public:
+    TPersistent* Next() const { return FNext.Get(); }
+    TComponent* Bag() const { return FBag.Get(); }
+    TWeakRef<TPersistent> FNext;
+    TWeakRef<TComponent> FBag;
+};
+
+IMPLEMENT_CLASS(TRandomThing, RandomEndsTest)
+{
+    p.Property("Next", &TRandomThing::Next);
+    p.Property("Bag", &TRandomThing::Bag);
+}
+
+// Owns a Thing; holds a component and any object; its Trap runs the hook
+// armed for the next read of any Trap.
+class TRandomBag : public TComponent {
+    DECLARE_CLASS(TRandomBag, TComponent)
+public:
+    explicit TRandomBag(TComponent* owner) : TComponent(owner) {}
+    ~TRandomBag() override { FThing.reset(); }
+
+    TRandomThing* Thing() const { return FThing.get(); }
+    void SetThing(TRandomThing* thing) { FThing.reset(thing); }
+    TComponent* Ref() const { return FRef.Get(); }
+    TPersistent* Other() const { return FOther.Get(); }
+    TObject* Trap() const
+    {
+        if (Armed) std::exchange(Armed, nullptr)();
+        return nullptr;
+    }
+
+    TWeakRef<TComponent> FRef;
+    TWeakRef<TPersistent> FOther;
+    static inline std::function<void()> Armed;
+
+private:
+    std::unique_ptr<TRandomThing> FThing = std::make_unique<TRandomThing>();
+};
+
+IMPLEMENT_CLASS(TRandomBag, RandomEndsTest)
+{
+    p.Property("Thing", &TRandomBag::Thing, &TRandomBag::SetThing);
+    p.Property("Ref", &TRandomBag::Ref);
+    p.Property("Other", &TRandomBag::Other);
+    p.Property("Trap", &TRandomBag::Trap);
+}
+
+class RandomEnds : public TBrowserTest, public testing::WithParamInterface<int> {
+protected:
+    std::mt19937 Rng{std::uint32_t(GetParam())};
+    TRandomBag* Root = nullptr;
+    std::vector<TWeakRef<TRandomBag>> Bags;
+    std::vector<TWeakRef<TObject>> Everything;  // bags and their things, as made
+
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(Rng); }
+    template <class T> T* Live(const std::vector<TWeakRef<T>>& from)
+    {
+        std::vector<T*> live;
+        for (const auto& ref : from)
+            if (ref) live.push_back(ref.Get());
+        return live.empty() ? nullptr : live[std::size_t(Below(int(live.size())))];
+    }
+
+    void SetUp() override
+    {
+        Root = new TRandomBag(nullptr);
+        Root->SetName("Root");
+        Bags.emplace_back(Root);
+        for (int i = 1; i < 40; ++i) {
+            auto* bag = new TRandomBag(Live(Bags));
+            if (Below(4)) bag->SetName("B" + std::to_string(i));
+            Bags.emplace_back(bag);
+        }
+        for (const auto& ref : Bags) Link(ref.Get());
+        View->ViewNonamesAction->SetChecked(Below(2));
+    }
+    void TearDown() override
+    {
+        TRandomBag::Armed = nullptr;
+        TBrowserTest::TearDown();
+        delete Bags.front().Get();
+    }
+    void Link(TRandomBag* bag)
+    {
+        Everything.emplace_back(bag);
+        Everything.emplace_back(bag->Thing());
+        bag->FRef.Reset(Live(Bags));
+        TRandomBag* other = Live(Bags);
+        if (Below(2)) bag->FOther.Reset(other->Thing());
+        bag->Thing()->FBag.Reset(Live(Bags));
+        bag->Thing()->FNext.Reset(Live(Bags)->Thing());
+    }
+
+    // Frees a random object: a bag (not the root) or a bag's thing.
+    void EndSomething()
+    {
+        TRandomBag* bag = Live(Bags);
+        if (!bag) return;
+        if (Below(2)) {
+            auto* thing = new TRandomThing;
+            bag->SetThing(thing);
+            Everything.emplace_back(thing);
+            thing->FNext.Reset(Live(Bags)->Thing());
+        } else if (bag != Root) {
+            delete bag;
+        }
+    }
+
+    void Step()
+    {
+        switch (Below(9)) {
+        case 0:
+        case 1: EndSomething(); break;
+        case 2:
+            TRandomBag::Armed = [this] { EndSomething(); };
+            View->TreeView1->SetFocus();
+            View->RefreshAction->Execute();
+            break;
+        case 3:
+        case 4:
+            if (Nodes().Count() > 0) {
+                TRandomBag::Armed = Below(2) ? std::function<void()>([this] { EndSomething(); }) : nullptr;
+                Nodes().GetNodeFromIndex(Below(Nodes().Count()))->SetSelected(true);
+            }
+            break;
+        case 5:
+            if (View->ListView1->Items()->Count() > 0) {
+                View->ListView1->Items()->Item(Below(View->ListView1->Items()->Count()))->SetSelected(true);
+                Idle();
+                View->GotoSourceAction->Execute();
+            }
+            break;
+        case 6: Idle(); View->GoBackAction->Execute(); break;
+        case 7: {
+            TAction* toggles[] = {View->ViewClassesAction, View->ViewComponentsAction, View->ViewControlsAction,
+                                  View->ViewNonamesAction};
+            toggles[Below(4)]->Execute();
+            break;
+        }
+        default: View->TreeView1->Widget()->grab(); break;
+        }
+        TRandomBag::Armed = nullptr;
+    }
+
+    // Nothing the browser holds is an object that ended.
+    void ExpectNothingEndedHeld(int step)
+    {
+        std::unordered_set<const TObject*> live;
+        for (const auto& ref : Everything)
+            if (ref) live.insert(ref.Get());
+        std::unordered_set<const TTreeNode*> nodes;
+        for (int i = 0; i < Nodes().Count(); ++i) {
+            const TTreeNode* node = Nodes().GetNodeFromIndex(i);
+            nodes.insert(node);
+            if (node->Data()) {
+                ASSERT_TRUE(live.contains(node->Data())) << "step " << step << ": " << node->Text();
+            }
+        }
+        for (int i = 0; i < View->ListView1->Items()->Count(); ++i) {
+            const auto* linked = static_cast<const TTreeNode*>(View->ListView1->Items()->Item(i)->Data());
+            if (linked) {
+                ASSERT_TRUE(nodes.contains(linked)) << "step " << step;
+            }
+        }
+        EXPECT_TRUE(!View->BackNode || nodes.contains(View->BackNode)) << "step " << step;
+        EXPECT_TRUE(!View->PropList->Instance || live.contains(View->PropList->Instance)) << "step " << step;
+        EXPECT_TRUE(!View->RootComponent || live.contains(View->RootComponent)) << "step " << step;
+    }
+};
+
+TEST_P(RandomEnds, LeaveTheBrowserHoldingNothingThatEnded)
+{
+    Open(Root);
+    for (int step = 0; step < 60; ++step) {
+        Step();
+        ExpectNothingEndedHeld(step);
+        if (HasFatalFailure()) return;
+    }
+    View->TreeView1->Widget()->grab();
+    View->ListView1->Widget()->grab();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomEnds, testing::Range(1, 41),
+                         [](const testing::TestParamInfo<int>& info) { return "Seed" + std::to_string(info.param); });
+
+} // namespace
