@@ -1,17 +1,25 @@
-// Window descriptions built into a module as Qt resources, or lying in files.
+// Window descriptions from the store a higher floor sets (Reader.h).
 #include "Filer.h"
 #include "Reader.h"
 
-#include <QFile>
-#include <QFileInfo>
+namespace {
+// Constant-initialized, so a store set while the library loads is never
+// overwritten by this floor's own start-up.
+TReadComponentResourceProc resourceProc = nullptr;
+}
+
+TReadComponentResourceProc SetComponentResourceProc(TReadComponentResourceProc proc)
+{
+    const TReadComponentResourceProc before = resourceProc;
+    resourceProc = proc;
+    return before;
+}
 
 void ReadComponentResource(TComponent* root, const AnsiString& resourceName)
 {
-    QString path = QString::fromStdString(resourceName);
-    if (!path.startsWith(u':') && !QFileInfo::exists(path)) path = QStringLiteral(":/") + path;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw EReadError("Resource " + resourceName + " not found");
-    const QByteArray bytes = file.readAll();
-    const AnsiString name = QFileInfo(path).fileName().toStdString();
-    ReadWindowDescription(root, std::string_view(bytes.constData(), std::size_t(bytes.size())), name);
+    std::string text;
+    AnsiString name;
+    if (!resourceProc || !resourceProc(resourceName, text, name))
+        throw EReadError("Resource " + resourceName + " not found");
+    ReadWindowDescription(root, text, name);
 }

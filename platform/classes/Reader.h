@@ -25,14 +25,24 @@
 
 #include "Component.h"
 
+#include <string>
 #include <string_view>
 
 void ReadWindowDescription(TComponent* root, std::string_view text, std::string_view resourceName);
 
-// Reads the description stored under resourceName: a Qt resource (":/...")
-// or a file; a name that is neither is looked for as ":/<name>". Messages
-// name the resource by its file name. A missing resource raises EReadError.
+// Reads the description stored under resourceName through the store of
+// descriptions that is set (vcl sets one for all its users: a Qt resource
+// (":/...") or a file; a name that is neither is looked for as ":/<name>").
+// Messages name the resource as the store gives it, by its file name. A
+// missing resource, or no store set, raises EReadError.
 void ReadComponentResource(TComponent* root, const AnsiString& resourceName);
+
+// The store ReadComponentResource reads from. It returns false when it holds
+// no resource of that name; otherwise it fills text with the description and
+// name with the name messages give. This floor holds no store of its own.
+using TReadComponentResourceProc = bool (*)(const AnsiString& resourceName, std::string& text, AnsiString& name);
+// Sets the store (none: nullptr) and returns the one set before.
+TReadComponentResourceProc SetComponentResourceProc(TReadComponentResourceProc proc);
 
 // Finds components outside the root (other forms) for dotted references.
 using TFindGlobalComponent = TComponent* (*)(std::string_view name);

@@ -242,4 +242,38 @@ TEST_F(Reader, ComponentResourcesComeFromQtResourcesAndFiles)
     EXPECT_THROW(ReadComponentResource(&root, ":/fixtures/Missing.dfm"), EReadError);
 }
 
+// The store a floor above sets: the class floor reads what it gives, names
+// the resource as it says, and without a store finds nothing.
+bool FixtureStore(const AnsiString& resourceName, std::string& text, AnsiString& name)
+{
+    if (resourceName != "kept:Widget") return false;
+    text = "object Root1: TFixtureRoot\n  object Widget1: TFixtureWidget\n    Captoin = 'x'\n  end\nend\n";
+    name = "Kept.dfm";
+    return true;
+}
+
+TEST_F(Reader, ComponentResourcesComeFromTheStoreThatIsSet)
+{
+    struct Restore {
+        TReadComponentResourceProc before;
+        ~Restore() { SetComponentResourceProc(before); }
+    } restore{SetComponentResourceProc(&FixtureStore)};
+    TFixtureRoot root(nullptr);
+    try {
+        ReadComponentResource(&root, "kept:Widget");
+        FAIL() << "no EReadError";
+    } catch (const EReadError& e) {
+        EXPECT_EQ(e.Message(), "Kept.dfm(3): Property Captoin does not exist");
+    }
+    EXPECT_EQ(root.ComponentCount(), 0);
+    try {
+        ReadComponentResource(&root, ":/fixtures/Small.dfm");  // a Qt resource, but not in this store
+        FAIL() << "no EReadError";
+    } catch (const EReadError& e) {
+        EXPECT_EQ(e.Message(), "Resource :/fixtures/Small.dfm not found");
+    }
+    EXPECT_EQ(SetComponentResourceProc(nullptr), &FixtureStore);
+    EXPECT_THROW(ReadComponentResource(&root, "kept:Widget"), EReadError);
+}
+
 } // namespace
