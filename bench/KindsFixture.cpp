@@ -1,36 +1,31 @@
 #include "KindsFixture.h"
 
-#include "ClassBuilder.h"
-
-IMPLEMENT_CLASS(TKindsFixture, BenchKinds)
-{
-    p.Property("PUnknown", &TKindsFixture::FUnknown);
-    p.Property("PInteger", &TKindsFixture::FInteger);
-    p.Property("PChar", &TKindsFixture::FChar);
-    p.Property("PEnum", &TKindsFixture::FEnum);
-    p.Property("PFloat", &TKindsFixture::FFloat);
-    p.Property("PShort", &TKindsFixture::FShort);
-    p.Property("PSet", &TKindsFixture::FSet);
-    p.Property("PObject", &TKindsFixture::FObject);
-    p.Property("PEvent", &TKindsFixture::FEvent);
-    p.Property("PWChar", &TKindsFixture::FWChar);
-    p.Property("PLString", &TKindsFixture::FLString);
-    p.Property("PWString", &TKindsFixture::FWString);
-    p.Property("PVariant", &TKindsFixture::FVariant);
-    p.Property("PArray", &TKindsFixture::FArray);
-    p.Property("PRecord", &TKindsFixture::FRecord);
-    p.Property("PInterface", &TKindsFixture::FInterface);
-    p.Property("PInt64", &TKindsFixture::FInt64);
-    p.Property("PDynArray", &TKindsFixture::FDynArray);
-}
-
 IMPLEMENT_CLASS(TKindsOwner, BenchKinds) { p.Method<&TKindsOwner::ThingHappened>("ThingHappened"); }
 
-TKindsFixture::TKindsFixture(TComponent* AOwner) : TComponent(AOwner)
+namespace {
+IKindsThing Thing;
+}
+
+TKindsComponent* NewKindsWithValues(TKindsOwner* owner)
 {
-    SetName("Kinds1");
-    FSet << shLight << shDark;
-    FObject = AOwner;
-    if (auto* owner = dynamic_cast<TKindsOwner*>(AOwner)) FEvent = MakeClosure<&TKindsOwner::ThingHappened>(owner);
-    FInterface = &FThing;
+    auto* k = new TKindsComponent(owner);
+    k->SetName("Kinds1");
+    k->FInteger = 4711;
+    k->FChar = 'Q';
+    k->FEnum = kfSour;
+    k->FFloat = 2.718281828;
+    k->FShort = "short text";
+    k->FSet << kfSweet << kfBitter;
+    k->FObject = owner;
+    k->FEvent = MakeClosure<&TKindsOwner::ThingHappened>(owner);
+    k->FWChar = L'W';
+    k->FLString = "a long string value";
+    k->FWString = u"wide text";
+    k->FVariant = Variant(12.5);
+    k->FArray = {1, 2};
+    k->FRecord = {3, 4};
+    k->FInterface = &Thing;
+    k->FInt64 = 9'000'000'000;
+    k->FDynArray = {4, 5};
+    return k;
 }

@@ -13,7 +13,7 @@ void ValueTextOfKind(benchmark::State& state, TTypeKind kind)
 {
     TKindsOwner owner(nullptr);
     owner.SetName("KindsOwner1");
-    auto* fixture = new TKindsFixture(&owner);  // owner frees it
+    TKindsComponent* fixture = NewKindsWithValues(&owner);
     const TCPropInfoList list(fixture, tkAny);
     PPropInfo prop = nullptr;
     // The fixture's own property of that kind (its names start with "P"),

@@ -3,6 +3,8 @@
 // Refresh, and reads that fail.
 #include "BrowserTestKit.h"
 
+#include "EveryKind.h"
+
 #include "ClassBuilder.h"
 #include "SysUtils.h"
 
@@ -13,97 +15,25 @@ namespace {
 
 using namespace browser_test;
 
-DECLARE_ENUM(TPaneFlavour, pfSweet, pfSour)
-DECLARE_SET(TPaneFlavours, TPaneFlavour)
-DECLARE_EVENT(TPaneEvent, TObject* Sender)
-
-struct TPaneSpot {
-    static constexpr bool IsRecord = true;
-    static constexpr const char* TypeName = "TPaneSpot";
-    int X = 0;
-};
-struct TPaneMystery {
-    static constexpr bool IsUnknownType = true;
-};
-
-class IPaneTaste : public IUnknown {
-public:
-    HRESULT QueryInterface(const GUID&, void** out) override
-    {
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG AddRef() override { return 1; }
-    ULONG Release() override { return 1; }
-};
-
-// A component with one published property of each of the 18 kinds, besides
-// the Name and Tag of every component.
-class TPaneKinds : public TComponent {
-    DECLARE_CLASS(TPaneKinds, TComponent)
-public:
-    using TComponent::TComponent;
-    TPaneMystery FUnknown;
-    int FInteger = 0;
-    char FChar = 'A';
-    TPaneFlavour FEnum = pfSour;
-    double FFloat = 1.5;
-    ShortString FShort;
-    TPaneFlavours FSet;
-    TObject* FClass = nullptr;
-    TPaneEvent FMethod;
-    wchar_t FWChar = L'B';
-    AnsiString FLString = "long";
-    WideString FWString;
-    Variant FVariant;
-    std::array<int, 2> FArray{1, 2};
-    TPaneSpot FRecord;
-    IPaneTaste* FInterface = nullptr;
-    std::int64_t FInt64 = -5;
-    std::vector<int> FDynArray{3};
-};
-
-IMPLEMENT_CLASS(TPaneKinds, PaneTest)
-{
-    p.Property("PUnknown", &TPaneKinds::FUnknown);
-    p.Property("PInteger", &TPaneKinds::FInteger);
-    p.Property("PChar", &TPaneKinds::FChar);
-    p.Property("PEnum", &TPaneKinds::FEnum);
-    p.Property("PFloat", &TPaneKinds::FFloat);
-    p.Property("PShort", &TPaneKinds::FShort);
-    p.Property("PSet", &TPaneKinds::FSet);
-    p.Property("PClass", &TPaneKinds::FClass);
-    p.Property("PMethod", &TPaneKinds::FMethod);
-    p.Property("PWChar", &TPaneKinds::FWChar);
-    p.Property("PLString", &TPaneKinds::FLString);
-    p.Property("PWString", &TPaneKinds::FWString);
-    p.Property("PVariant", &TPaneKinds::FVariant);
-    p.Property("PArray", &TPaneKinds::FArray);
-    p.Property("PRecord", &TPaneKinds::FRecord);
-    p.Property("PInterface", &TPaneKinds::FInterface);
-    p.Property("PInt64", &TPaneKinds::FInt64);
-    p.Property("PDynArray", &TPaneKinds::FDynArray);
-}
-
-// Every property of TPaneKinds, by name, with its kind ordinal.
+// Every property of TKindsComponent, by name, with its kind ordinal.
 const std::map<std::string, int> KindOf = {
     {"Name", 10},     {"Tag", 1},       {"PUnknown", 0},   {"PInteger", 1},  {"PChar", 2},
-    {"PEnum", 3},     {"PFloat", 4},    {"PShort", 5},     {"PSet", 6},      {"PClass", 7},
-    {"PMethod", 8},   {"PWChar", 9},    {"PLString", 10},  {"PWString", 11}, {"PVariant", 12},
+    {"PEnum", 3},     {"PFloat", 4},    {"PShort", 5},     {"PSet", 6},      {"PObject", 7},
+    {"PEvent", 8},    {"PWChar", 9},    {"PLString", 10},  {"PWString", 11}, {"PVariant", 12},
     {"PArray", 13},   {"PRecord", 14},  {"PInterface", 15}, {"PInt64", 16},  {"PDynArray", 17},
 };
 
-TPaneKinds* NewKinds(TComponent* owner, const char* name)
+TKindsComponent* NewKinds(TComponent* owner, const char* name)
 {
-    auto* c = new TPaneKinds(owner);
+    auto* c = new TKindsComponent(owner);
     c->SetName(name);
     return c;
 }
 
 class PaneKinds : public TBrowserTest {
 protected:
-    std::unique_ptr<TPaneKinds> Root{NewKinds(nullptr, "Root")};
-    TPaneKinds* Child = NewKinds(Root.get(), "Child");
+    std::unique_ptr<TKindsComponent> Root{NewKinds(nullptr, "Root")};
+    TKindsComponent* Child = NewKinds(Root.get(), "Child");
 
     void SetUp() override { Open(Root.get()); }
 
@@ -141,14 +71,14 @@ protected:
 TEST_F(PaneKinds, SelectAllListsEveryPublishedPropertyEachWithThePictureOfItsKind)
 {
     Click(Nodes().GetFirstNode());
-    EXPECT_EQ(RowNames(), (std::vector<std::string>{"Name", "PClass", "PLString", "PMethod", "PShort", "PVariant",
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"Name", "PEvent", "PLString", "PObject", "PShort", "PVariant",
                                                      "PWString"}))
         << "at start: strings, classes, methods and variants";
     EXPECT_TRUE(MarkedPresets().empty()) << "no preset is marked at start";
 
     Choose(View->SelectAll1);
-    EXPECT_EQ(RowNames(), (std::vector<std::string>{"Name", "PArray", "PChar", "PClass", "PDynArray", "PEnum", "PFloat",
-                                                     "PInt64", "PInteger", "PInterface", "PLString", "PMethod",
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"Name", "PArray", "PChar", "PDynArray", "PEnum", "PEvent", "PFloat",
+                                                     "PInt64", "PInteger", "PInterface", "PLString", "PObject",
                                                      "PRecord", "PSet", "PShort", "PUnknown", "PVariant", "PWChar",
                                                      "PWString", "Tag"}));
     for (int i = 0; i < View->ListView1->Items()->Count(); ++i) {
@@ -219,7 +149,7 @@ TEST_F(PaneKinds, ClearAllEmptiesThePaneAndEverySelectionUntilAToggleIsSwitchedO
     EXPECT_FALSE(View->AllPropertiesAction->Checked());
     EXPECT_TRUE(Prompts.Requests.empty()) << "an empty filter is no failure";
 
-    for (TTreeNode* node : {Path({"Components"}), Path({"Components", "TPaneKinds* Child"}), Nodes().GetFirstNode()}) {
+    for (TTreeNode* node : {Path({"Components"}), Path({"Components", "TKindsComponent* Child"}), Nodes().GetFirstNode()}) {
         Click(node);
         EXPECT_EQ(View->TreeView1->Selected(), node);
         EXPECT_TRUE(RowNames().empty()) << node->Text();
@@ -255,7 +185,7 @@ TEST_F(PaneKinds, ATogglesWithoutATreeSelectionFlipsItsCommandAndMarksAndLeavesT
     EXPECT_EQ(RowNames(), rows);
 
     // The next selection reads the filters as they are now.
-    Click(Path({"Components", "TPaneKinds* Child"}));
+    Click(Path({"Components", "TKindsComponent* Child"}));
     EXPECT_NE(Row("PFloat"), nullptr);
     EXPECT_EQ(Row("PInteger"), nullptr);
 }

@@ -2,6 +2,7 @@
 #include "PList.h"
 
 #include "ClassBuilder.h"
+#include "EveryKind.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,33 @@ TEST(PropInfoReport, AFieldIsWhereItLiesWhateverTheLayout)
         EXPECT_NE(report.find("\tGetProc = \tField, " + Hex16(AddressOf(field)) + "\n"), std::string::npos) << report;
         EXPECT_NE(report.find("\tObject's Address = \t" + Hex16(AddressOf(object)) + "\n"), std::string::npos);
     }
+}
+
+// The shared fixtures declare their fields in a base of their own; the
+// accessor codes still lead from the object's address to each field.
+template <class T> void ExpectFieldsReached(const T& obj)
+{
+    const TEveryKindFields& f = obj;
+    const std::pair<const char*, const void*> fields[] = {
+        {"PUnknown", &f.FUnknown}, {"PInteger", &f.FInteger},     {"PChar", &f.FChar},       {"PEnum", &f.FEnum},
+        {"PFloat", &f.FFloat},     {"PShort", &f.FShort},         {"PSet", &f.FSet},         {"PObject", &f.FObject},
+        {"PEvent", &f.FEvent},     {"PWChar", &f.FWChar},         {"PLString", &f.FLString}, {"PWString", &f.FWString},
+        {"PVariant", &f.FVariant}, {"PArray", &f.FArray},         {"PRecord", &f.FRecord},   {"PInterface", &f.FInterface},
+        {"PInt64", &f.FInt64},     {"PDynArray", &f.FDynArray},
+    };
+    const TCPropInfoList list(&obj, tkAny);
+    for (const auto& [name, field] : fields) {
+        const PPropInfo p = list.FindByName(name);
+        ASSERT_NE(p, nullptr) << name;
+        EXPECT_EQ(ProcText(p->GetProc, &obj), "Field, " + Hex16(AddressOf(field))) << name;
+        EXPECT_EQ(ProcText(p->SetProc, &obj), "Field, " + Hex16(AddressOf(field))) << name;
+    }
+}
+
+TEST(ProcText, TheSharedFixturesFieldsAreReachedWhereTheyLie)
+{
+    ExpectFieldsReached(TKindsObject());
+    ExpectFieldsReached(TKindsComponent(nullptr));
 }
 
 TEST(PropInfoReport, NumbersOfAHandBuiltRecord)

@@ -2,6 +2,8 @@
 // NodeCaption of class-typed properties, and failed reads.
 #include "PList.h"
 
+#include "EveryKind.h"
+
 #include "ClassBuilder.h"
 #include "Component.h"
 #include "SysUtils.h"
@@ -16,52 +18,12 @@
 
 namespace {
 
-DECLARE_ENUM(TFlavour, flSweet, flSour, flBitter)
-DECLARE_SET(TFlavours, TFlavour)
 DECLARE_EVENT(TTasteEvent, TObject* Sender)
 
-struct TSpot {
-    static constexpr bool IsRecord = true;
-    static constexpr const char* TypeName = "TSpot";
-    int X = 0;
-};
-struct TMystery {
-    static constexpr bool IsUnknownType = true;
-};
-
-class ITaste : public IUnknown {
+// One published property of each kind, plus a Boolean and a handler of its own.
+class TValueFixture : public TKindsObject {
+    DECLARE_CLASS(TValueFixture, TKindsObject)
 public:
-    HRESULT QueryInterface(const GUID&, void** out) override
-    {
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG AddRef() override { return 1; }
-    ULONG Release() override { return 1; }
-};
-
-// One published property of each kind, plus a Boolean.
-class TValueFixture : public TObject {
-    DECLARE_CLASS(TValueFixture, TObject)
-public:
-    TMystery FUnknown;
-    int FInteger = 0;
-    char FChar = 0;
-    TFlavour FEnum = flSweet;
-    double FFloat = 0;
-    ShortString FShort;
-    TFlavours FSet;
-    TObject* FObject = nullptr;
-    TTasteEvent FEvent;
-    wchar_t FWChar = 0;
-    AnsiString FLString;
-    WideString FWString;
-    Variant FVariant;
-    std::array<int, 2> FArray{1, 2};
-    TSpot FRecord;
-    ITaste* FInterface = nullptr;
-    std::int64_t FInt64 = 0;
-    std::vector<int> FDynArray{3};
     bool FBool = false;
 
     void Handler(TObject*) {}
@@ -69,24 +31,6 @@ public:
 
 IMPLEMENT_CLASS(TValueFixture, ValueTextTest)
 {
-    p.Property("PUnknown", &TValueFixture::FUnknown);
-    p.Property("PInteger", &TValueFixture::FInteger);
-    p.Property("PChar", &TValueFixture::FChar);
-    p.Property("PEnum", &TValueFixture::FEnum);
-    p.Property("PFloat", &TValueFixture::FFloat);
-    p.Property("PShort", &TValueFixture::FShort);
-    p.Property("PSet", &TValueFixture::FSet);
-    p.Property("PObject", &TValueFixture::FObject);
-    p.Property("PEvent", &TValueFixture::FEvent);
-    p.Property("PWChar", &TValueFixture::FWChar);
-    p.Property("PLString", &TValueFixture::FLString);
-    p.Property("PWString", &TValueFixture::FWString);
-    p.Property("PVariant", &TValueFixture::FVariant);
-    p.Property("PArray", &TValueFixture::FArray);
-    p.Property("PRecord", &TValueFixture::FRecord);
-    p.Property("PInterface", &TValueFixture::FInterface);
-    p.Property("PInt64", &TValueFixture::FInt64);
-    p.Property("PDynArray", &TValueFixture::FDynArray);
     p.Property("PBool", &TValueFixture::FBool);
     p.Method<&TValueFixture::Handler>("Handler");
 }
@@ -180,7 +124,7 @@ const TValueCase ValueCases[] = {
     {"PInteger", [](TScene& s) { s.Obj.FInteger = INT32_MIN; }, "-2147483648 (0x80000000)"},
     {"PChar", [](TScene& s) { s.Obj.FChar = 'A'; }, "65 (0x41)"},
     {"PWChar", [](TScene& s) { s.Obj.FWChar = L'\x3A9'; }, "937 (0x3A9)"},
-    {"PEnum", [](TScene& s) { s.Obj.FEnum = flSour; }, "flSour"},
+    {"PEnum", [](TScene& s) { s.Obj.FEnum = kfSour; }, "kfSour"},
     {"PBool", [](TScene& s) { s.Obj.FBool = true; }, "True"},
     {"PFloat", [](TScene& s) { s.Obj.FFloat = 1.5; }, "1.5"},
     {"PFloat", [](TScene& s) { s.Obj.FFloat = 1234567; }, "1.23457e+06"},
@@ -190,7 +134,7 @@ const TValueCase ValueCases[] = {
     {"PShort", [](TScene& s) { s.Obj.FShort = "short text"; }, "short text"},
     {"PLString", [](TScene& s) { s.Obj.FLString = "long text"; }, "long text"},
     {"PWString", [](TScene& s) { s.Obj.FWString = u"\u03A9 wide"; }, "\xCE\xA9 wide"},
-    {"PSet", [](TScene& s) { s.Obj.FSet = TFlavours{flSweet, flBitter}; }, "[flSweet,flBitter]"},
+    {"PSet", [](TScene& s) { s.Obj.FSet = TKindsFlavours{kfSweet, kfBitter}; }, "[kfSweet,kfBitter]"},
     {"PSet", [](TScene&) {}, "[]"},
     {"PVariant", [](TScene& s) { s.Obj.FVariant = Variant(7); }, "7"},
     {"PVariant", [](TScene& s) { s.Obj.FVariant = Variant("text"); }, "text"},
@@ -219,9 +163,9 @@ const TValueCase ValueCases[] = {
     {"PEvent", [](TScene& s) { s.Obj.FEvent = MakeClosure<&TTasteForm::Button1Click>(s.Nameless.get()); },
      "::Button1Click"},
     {"PEvent",
-     [](TScene& s) { s.Obj.FEvent = TTasteEvent(TMethod{MakeMethod<&TValueFixture::Handler>(&s.Obj).Code, nullptr}); },
+     [](TScene& s) { s.Obj.FEvent = TKindsEvent(TMethod{MakeMethod<&TValueFixture::Handler>(&s.Obj).Code, nullptr}); },
      "NULL"},
-    {"PEvent", [](TScene& s) { s.Obj.FEvent = TTasteEvent(TMethod{nullptr, s.Form.get()}); }, "NULL"},
+    {"PEvent", [](TScene& s) { s.Obj.FEvent = TKindsEvent(TMethod{nullptr, s.Form.get()}); }, "NULL"},
 };
 
 } // namespace
@@ -311,7 +255,7 @@ TEST(GetRow, FailedReadsAndOtherKindsInTheDetail)
     const TCPropInfoList records(&obj, KindBit(tkRecord) | KindBit(tkUnknown));
     ASSERT_EQ(records.Count, 2);  // PRecord, PUnknown
     EXPECT_EQ(records.GetRow(0, name, detail), tkRecord);
-    EXPECT_EQ(detail, "\nTSpot\nRecord\n");
+    EXPECT_EQ(detail, "\nTKindsSpot\nRecord\n");
     EXPECT_EQ(records.GetRow(1, name, detail), tkUnknown);
     EXPECT_EQ(detail, "Unknown\nunknown\nUnknown\n");
 }

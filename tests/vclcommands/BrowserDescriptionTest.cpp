@@ -4,12 +4,15 @@
 #include "CommandTest.h"
 
 #include "ClassBuilder.h"
+#include "DescriptionParser.h"
 #include "Reader.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -36,6 +39,38 @@ public:
     void ListView1AdvancedCustomDrawItem(TCustomListView*, TListItem*, TCustomDrawState, TCustomDrawStage, bool&) {}
 };
 
+// The browser's window description, as the file holds it.
+std::string DescriptionText()
+{
+    std::ifstream file(VCL_BROWSER_DESCRIPTION);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The handler names an object's events and those of its children bind to:
+// every identifier given to an On... property.
+void CollectHandlerNames(const std::vector<TDescProperty>& properties, std::set<std::string>& names)
+{
+    for (const TDescProperty& prop : properties) {
+        const std::string_view path = prop.Path;
+        const std::string_view last = path.substr(path.rfind('.') + 1);
+        if (last.starts_with("On") && prop.Value.Kind == TDescValueKind::Ident)
+            names.insert(prop.Value.Text);
+        for (const TDescItem& item : prop.Value.Items) CollectHandlerNames(item.Properties, names);
+    }
+}
+
+void CollectHandlerNames(const TDescObject& object, std::set<std::string>& names)
+{
+    CollectHandlerNames(object.Properties, names);
+    for (const TDescObject& child : object.Children) CollectHandlerNames(child, names);
+}
+
+// The handlers above record or take their own parameters; every other name
+// the description binds is taken from the description itself and ignores
+// its sender. A description that cannot be parsed publishes none of them,
+// and reading it then fails the test with the parser's message.
 IMPLEMENT_CLASS(TPropsView, PropViewMain)
 {
     p.Method<&TPropsView::FormActivate>("FormActivate");
@@ -45,24 +80,25 @@ IMPLEMENT_CLASS(TPropsView, PropViewMain)
     p.Method<&TPropsView::TreeView1Change>("TreeView1Change");
     p.Method<&TPropsView::TreeView1AdvancedCustomDrawItem>("TreeView1AdvancedCustomDrawItem");
     p.Method<&TPropsView::ListView1AdvancedCustomDrawItem>("ListView1AdvancedCustomDrawItem");
-    for (const char* name : {"GotoSourceActionExecute", "GotoSourceActionUpdate", "GoBackActionExecute",
-                             "GoBackActionUpdate", "ViewHierarhyActionExecute", "ViewHierarhyActionUpdate",
-                             "ViewPropInfoActionExecute", "ViewPropInfoActionUpdate", "RefreshActionExecute",
-                             "SimpleActionExecute", "ComlexActionExecute", "AllCalssesActionExecute",
-                             "AllPropertiesActionExecute", "About1Click", "SelectAll1Click", "CearAll1Click"})
-        p.Method<&TPropsView::Ignore>(name);
+    const std::set<std::string> own = {"FormActivate",    "UnknownActionExecute", "ViewControlsActionExecute",
+                                       "CloseMenuItemClick", "TreeView1Change",   "TreeView1AdvancedCustomDrawItem",
+                                       "ListView1AdvancedCustomDrawItem"};
+    std::set<std::string> names;
+    try {
+        CollectHandlerNames(ParseDescription(DescriptionText(), "PropViewMain.dfm"), names);
+    } catch (const Exception&) {
+    }
+    for (const std::string& name : names)
+        if (!own.contains(name)) p.Method<&TPropsView::Ignore>(name);
 }
 
 // The window read from the description; a fault fails the test with the
 // reader's message.
 std::unique_ptr<TPropsView> ReadBrowser()
 {
-    std::ifstream file(VCL_BROWSER_DESCRIPTION);
-    std::stringstream text;
-    text << file.rdbuf();
     auto form = std::make_unique<TPropsView>(nullptr);
     try {
-        ReadWindowDescription(form.get(), text.str(), "PropViewMain.dfm");
+        ReadWindowDescription(form.get(), DescriptionText(), "PropViewMain.dfm");
     } catch (const Exception& e) {
         ADD_FAILURE() << e.Message();
         return nullptr;
