@@ -437,6 +437,31 @@ void TTreeNodes::AnnounceDeletion(const std::vector<TTreeNode*>& nodes, std::exc
     }
 }
 
+// Qt must hear of a change among parent's children: it is told of changes
+// at all (no update is open) and has seen them. Below a node Qt knows
+// nothing of (a collapsed branch it never laid out) a removal costs it
+// nothing.
+bool TTreeNodes::QtSees(const TTreeNode* parent) const
+{
+    return !Updating() && (parent->FSeenByView || parent == FRoot.get());
+}
+
+// Takes node out of its parent's children, told to Qt when announce; the
+// tree counts counted fewer nodes from then on.
+TTreeNodePtr TTreeNodes::TakeOut(TTreeNode* node, bool announce, int counted)
+{
+    TTreeNode* parent = node->FParent;
+    const int row = node->FIndex;
+    auto& c = parent->FChildren;
+    if (announce) FOwner->FModel->BeginRemove(node);
+    TTreeNodePtr taken = std::move(c[std::size_t(row)]);
+    c.erase(c.begin() + row);
+    ChildrenRenumbered(parent, row);
+    FCount -= counted;
+    if (announce) FOwner->FModel->EndRemove();
+    return taken;
+}
+
 // One subtree, the common case, without the bookkeeping of many.
 void TTreeNodes::Delete(TTreeNode* node)
 {
@@ -450,19 +475,8 @@ void TTreeNodes::Delete(TTreeNode* node)
     const bool selectionGone = selected && std::find(doomed.begin(), doomed.end(), selected) != doomed.end();
     if (selectionGone) FOwner->FSelected = nullptr;
 
-    TTreeNode* parent = node->FParent;
-    const int row = node->FIndex;
-    auto& c = parent->FChildren;
     std::vector<TTreeNodePtr> gone;
-    // Below a node Qt knows nothing of (a collapsed branch it never laid
-    // out), nothing needs telling: the removal costs Qt nothing.
-    const bool announce = !Updating() && (parent->FSeenByView || parent == FRoot.get());
-    if (announce) FOwner->FModel->BeginRemove(node);
-    gone.push_back(std::move(c[std::size_t(row)]));
-    c.erase(c.begin() + row);
-    ChildrenRenumbered(parent, row);
-    FCount -= int(doomed.size());
-    if (announce) FOwner->FModel->EndRemove();
+    gone.push_back(TakeOut(node, QtSees(node->FParent), int(doomed.size())));
     StructureChanged();
     ForgetPendingSorts(doomed);
     Dispose(std::move(gone));
@@ -523,8 +537,7 @@ void TTreeNodes::Delete(std::span<TTreeNode* const> nodes)
     constexpr std::size_t ToldOneByOne = 16;
     std::vector<TTreeNode*> told;
     std::vector<TTreeNode*> quiet;
-    for (TTreeNode* top : tops)
-        (!Updating() && (top->FParent->FSeenByView || top->FParent == FRoot.get()) ? told : quiet).push_back(top);
+    for (TTreeNode* top : tops) (QtSees(top->FParent) ? told : quiet).push_back(top);
     std::optional<TUpdate> update;
     if (told.size() > ToldOneByOne) {
         update.emplace(*this);
@@ -532,16 +545,7 @@ void TTreeNodes::Delete(std::span<TTreeNode* const> nodes)
         told.clear();
     }
     std::vector<TTreeNodePtr> gone;
-    for (TTreeNode* top : told) {
-        TTreeNode* parent = top->FParent;
-        const int row = top->FIndex;
-        auto& c = parent->FChildren;
-        FOwner->FModel->BeginRemove(top);
-        gone.push_back(std::move(c[std::size_t(row)]));
-        c.erase(c.begin() + row);
-        ChildrenRenumbered(parent, row);
-        FOwner->FModel->EndRemove();
-    }
+    for (TTreeNode* top : told) gone.push_back(TakeOut(top, true, 0));
     std::vector<TTreeNode*> parents;
     for (const TTreeNode* top : quiet) parents.push_back(top->FParent);
     std::sort(parents.begin(), parents.end());

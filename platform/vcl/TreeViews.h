@@ -250,6 +250,8 @@ private:
     void AnnounceDeletion(const std::vector<TTreeNode*>& nodes, std::exception_ptr& failure);
     void Dispose(std::vector<TTreeNodePtr> nodes);
     void ForgetPendingSorts(const std::vector<TTreeNode*>& doomed);
+    bool QtSees(const TTreeNode* parent) const;
+    TTreeNodePtr TakeOut(TTreeNode* node, bool announce, int counted);
 
     std::uint64_t RegisterNode(TTreeNode* node);
     void UnregisterNode(const TTreeNode* node);
