@@ -68,12 +68,8 @@ void TPropsView::DropNodes(const TObject* object, TShownObjects::TChain chain)
         const std::uint64_t back = idOf(BackNode);
         const std::uint64_t root = idOf(RootNode);
         TListItems* rows = ListView1->Items();
-        std::vector<std::uint64_t> links;
-        for (int i = 0; i < rows->Count(); ++i)
-            if (const auto* linked = static_cast<TTreeNode*>(rows->Item(i)->Data())) {
-                links.resize(std::size_t(rows->Count()), 0);
-                links[std::size_t(i)] = idOf(linked);
-            }
+        std::vector<std::uint64_t> links(std::size_t(rows->Count()));
+        for (int i = 0; i < rows->Count(); ++i) links[std::size_t(i)] = idOf(static_cast<TTreeNode*>(rows->Item(i)->Data()));
         const bool hadSelection = TreeView1->Selected() != nullptr;
         {
             const TFlagScope dropping(FDropping);
