@@ -27,18 +27,33 @@
 #                     VCL_PACKAGE_INSTALL_DIR. A module built elsewhere (a
 #                     test's) is neither loaded by default nor installed.
 #
+# The same file serves a package author's own project through the installed
+# SDK (find_package(VCL50), cmake/VCL50Config.cmake.in), which sets
+# VCL_PACKAGE_SDK. There a module is built in the project's own binary
+# folder and `cmake --install` puts it into VCL_PACKAGE_INSTALL_DIR, by
+# default the author's own package folder, which ide5 also loads at
+# start-up (platform/host/DefaultPackages.h).
+#
+# Every module's SONAME is its file name, so that the dynamic loader and
+# readelf name it as ide5 does.
 # The module is compiled with hidden visibility (PACKAGE in SysInit.h marks
 # its exports) and linked with -Bsymbolic, so that its references to its own
 # symbols bind to them and nothing the executable or another module defines
 # can interpose.
-# The installed layout, relative to the prefix; the build tree mirrors it
-# (bin/, lib/, lib/ide5/packages/), so ide5 finds its library and its
-# packages at the same relative places in both.
-set(VCL_INSTALL_BINDIR bin)
-set(VCL_INSTALL_LIBDIR lib)
-set(VCL_PACKAGE_INSTALL_DIR lib/ide5/packages)
-if(NOT DEFINED VCL_PACKAGE_OUTPUT_DIR)
-  set(VCL_PACKAGE_OUTPUT_DIR ${CMAKE_BINARY_DIR}/${VCL_PACKAGE_INSTALL_DIR})
+if(VCL_PACKAGE_SDK)
+  # The author's project: VCL50Config.cmake has set VCL_PACKAGE_LIBRARY
+  # (VCL50::vcl50) and VCL_PACKAGE_INSTALL_DIR.
+else()
+  # The installed layout, relative to the prefix; the build tree mirrors it
+  # (bin/, lib/, lib/ide5/packages/), so ide5 finds its library and its
+  # packages at the same relative places in both.
+  set(VCL_PACKAGE_LIBRARY vcl50)
+  set(VCL_INSTALL_BINDIR bin)
+  set(VCL_INSTALL_LIBDIR lib)
+  set(VCL_PACKAGE_INSTALL_DIR lib/ide5/packages)
+  if(NOT DEFINED VCL_PACKAGE_OUTPUT_DIR)
+    set(VCL_PACKAGE_OUTPUT_DIR ${CMAKE_BINARY_DIR}/${VCL_PACKAGE_INSTALL_DIR})
+  endif()
 endif()
 
 function(vcl_add_package)
@@ -138,18 +153,26 @@ VCL_PACKAGE_MANIFEST(Spec)
     AUTORCC ON)
   if(pkg_OUTPUT_DIRECTORY)
     set_target_properties(${pkg_NAME} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${pkg_OUTPUT_DIRECTORY})
+  elseif(VCL_PACKAGE_SDK)
+    # An author's package needs no run path: ide5 opens it with libvcl50.so
+    # loaded already, and the loader takes that one for the module's needed
+    # libvcl50.so by its SONAME, wherever the module lies.
+    set_target_properties(${pkg_NAME} PROPERTIES SKIP_BUILD_RPATH ON INSTALL_RPATH "")
+    install(TARGETS ${pkg_NAME} LIBRARY DESTINATION ${VCL_PACKAGE_INSTALL_DIR})
   else()
-    # One of the IDE's own packages. Installed, it finds libvcl50.so from
-    # its own folder, wherever the prefix is.
+    # One of the IDE's own packages. It finds libvcl50.so from its own
+    # folder, wherever the prefix is; the build tree has the same layout, so
+    # it is built with that run path and installed as it is built.
     file(RELATIVE_PATH to_lib /${VCL_PACKAGE_INSTALL_DIR} /${VCL_INSTALL_LIBDIR})
     set_target_properties(${pkg_NAME} PROPERTIES
       LIBRARY_OUTPUT_DIRECTORY ${VCL_PACKAGE_OUTPUT_DIR}
-      INSTALL_RPATH "$ORIGIN/${to_lib}")
+      INSTALL_RPATH "$ORIGIN/${to_lib}"
+      BUILD_WITH_INSTALL_RPATH ON)
     install(TARGETS ${pkg_NAME} LIBRARY DESTINATION ${VCL_PACKAGE_INSTALL_DIR})
     set_property(GLOBAL APPEND PROPERTY VCL_IDE_PACKAGES ${pkg_NAME})
   endif()
-  target_link_libraries(${pkg_NAME} PRIVATE vcl50 ${pkg_LIBRARIES})
-  target_link_options(${pkg_NAME} PRIVATE -Wl,-Bsymbolic)
+  target_link_libraries(${pkg_NAME} PRIVATE ${VCL_PACKAGE_LIBRARY} ${pkg_LIBRARIES})
+  target_link_options(${pkg_NAME} PRIVATE -Wl,-Bsymbolic "LINKER:-soname,$<TARGET_FILE_NAME:${pkg_NAME}>")
   if(NOT VCL_SANITIZE)
     # Every symbol must resolve against what the module links; the sanitizers'
     # run time lives in the executable, so they cannot have this check.

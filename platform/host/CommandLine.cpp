@@ -65,9 +65,14 @@ AnsiString CommandLineUsage()
            "            [--package-info FILE] [--help]\n"
            "\n"
            "  --package FILE         load the design package FILE (may be given several times)\n"
-           "  --no-default-packages  do not load the packages installed beside ide5\n"
+           "  --no-default-packages  do not load the packages of the package folders\n"
            "  --script FILE|-        run the commands of FILE (\"-\": standard input), then exit;\n"
            "                         exit status 1 when a command fails\n"
            "  --package-info FILE    print the manifest of package FILE without loading it\n"
-           "  --help                 print this text\n";
+           "  --help                 print this text\n"
+           "\n"
+           "At start-up ide5 loads every *.bpl of its package folder (../lib/ide5/packages\n"
+           "from its own folder), then of the user's package folder\n"
+           "($XDG_DATA_HOME/ide5/packages, by default ~/.local/share/ide5/packages);\n"
+           "a file name in both is loaded from the user's folder only.\n";
 }

@@ -55,7 +55,8 @@ TAppBuilder* TIDEHost::MainWindow() const { return IDEForm<TAppBuilder>("AppBuil
 void TIDEHost::LoadPackages(const TCommandLine& commandLine)
 {
     if (commandLine.DefaultPackages)
-        for (const auto& file : PackageFilesIn(DefaultPackageDirectory())) FPackages.Load(file.string());
+        for (const auto& file : DefaultPackageFiles(DefaultPackageDirectory(), UserPackageDirectory()))
+            FPackages.Load(file.string());
     for (const auto& file : commandLine.Packages) FPackages.Load(file);
 }
 

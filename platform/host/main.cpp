@@ -1,5 +1,6 @@
 // ide5: the IDE. See CommandLine.h for its options.
 #include "CommandLine.h"
+#include "DefaultPackages.h"
 #include "FailureText.h"
 #include "IDEHost.h"
 #include "OutsideText.h"
@@ -84,7 +85,7 @@ int main(int argc, char** argv)
         return 2;
     }
     if (commandLine.Help) {
-        std::cout << CommandLineUsage();
+        std::cout << CommandLineUsage() << '\n' << PackageFoldersText();
         return 0;
     }
     if (commandLine.PackageInfo) return PrintPackageInfo(*commandLine.PackageInfo);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -24,9 +25,14 @@ struct TRun {
     std::string Err;
 };
 
-TRun RunProgram(const QString& program, const QStringList& args, const std::string& input = {})
+// environment: what the program is given besides this process's own.
+TRun RunProgram(const QString& program, const QStringList& args, const std::string& input = {},
+                const QProcessEnvironment& environment = {})
 {
     QProcess process;
+    QProcessEnvironment all = QProcessEnvironment::systemEnvironment();
+    all.insert(environment);
+    process.setProcessEnvironment(all);
     process.start(program, args);
     EXPECT_TRUE(process.waitForStarted()) << program.toStdString();
     process.write(input.data(), qint64(input.size()));
@@ -36,7 +42,10 @@ TRun RunProgram(const QString& program, const QStringList& args, const std::stri
             process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
 }
 
-TRun Ide5(const QStringList& args, const std::string& input = {}) { return RunProgram(IDE5_EXE, args, input); }
+TRun Ide5(const QStringList& args, const std::string& input = {}, const QProcessEnvironment& environment = {})
+{
+    return RunProgram(IDE5_EXE, args, input, environment);
+}
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -239,6 +248,39 @@ TEST(Ide5Program, ThePackagesBuiltBesideItAreItsDefaultPackages)
     }
     const TRun without = Ide5({"--no-default-packages", "--script", "-"}, "dump-wizards\n");
     EXPECT_EQ(without.Out, "");
+}
+
+// A package in the user's folder is loaded as the installed ones are, and
+// --no-default-packages skips it too; --help says where that folder is.
+TEST(Ide5Program, LoadsThePackagesOfTheUsersOwnFolder)
+{
+    const QTemporaryDir data;
+    const QString folder = data.filePath("ide5/packages");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(HOSTWIZARDS_BPL, folder + "/HostWizards.bpl"));
+    QProcessEnvironment user;
+    user.insert("XDG_DATA_HOME", data.path());
+
+    const TRun run = Ide5({"--script", "-"}, "dump-wizards\n", user);
+    EXPECT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_NE(run.Out.find("id=\"Test.Command\""), std::string::npos) << run.Out;
+    EXPECT_EQ(run.Out.find("message: Cannot"), std::string::npos) << run.Out;
+
+    const TRun without = Ide5({"--no-default-packages", "--script", "-"}, "dump-wizards\n", user);
+    EXPECT_EQ(without.Out, "");
+
+    // Named on the command line as well, the same file is not loaded twice.
+    const TRun twice = Ide5({"--package", folder + "/HostWizards.bpl", "--script", "-"}, "dump-wizards\n", user);
+    EXPECT_EQ(twice.Exit, 0) << twice.Err;
+    EXPECT_NE(twice.Out.find("message: Package '" + (folder + "/HostWizards.bpl").toStdString() + "' is loaded already"),
+              std::string::npos)
+        << twice.Out;
+
+    const TRun help = Ide5({"--help"}, {}, user);
+    EXPECT_NE(help.Out.find("$XDG_DATA_HOME/ide5/packages, by default ~/.local/share/ide5/packages"),
+              std::string::npos)
+        << help.Out;
+    EXPECT_NE(help.Out.find("user's package folder: " + folder.toStdString() + "\n"), std::string::npos) << help.Out;
 }
 
 QStringList SplitNames(const std::string& names)
