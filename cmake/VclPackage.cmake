@@ -34,8 +34,10 @@
 # default the author's own package folder, which ide5 also loads at
 # start-up (platform/host/DefaultPackages.h).
 #
-# Every module's SONAME is its file name, so that the dynamic loader and
-# readelf name it as ide5 does.
+# Every module's SONAME is its file name: the dynamic loader, a debugger and
+# readelf know it by the name the IDE shows, and a module linked against
+# another finds that one, once loaded, by the name it was linked with.
+#
 # The module is compiled with hidden visibility (PACKAGE in SysInit.h marks
 # its exports) and linked with -Bsymbolic, so that its references to its own
 # symbols bind to them and nothing the executable or another module defines
