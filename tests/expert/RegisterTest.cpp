@@ -50,9 +50,8 @@ TEST_P(Register, LeavesOneExpertWithTheIDEOrNoneAndAMessage)
     const auto services = MakeInterface<TWizardServices>();
     if (ide == TIde::RefusingTheId) {
         // A wizard that has the expert's ID already.
-        ASSERT_GE(services->AddWizard(
-                      MakeInterface<TTestWizard>(TTestWizardSetup{.Id = "QTV_IDEQuillexExpert_1", .Menu = false}).Get()),
-                  0);
+        const auto sameId = MakeInterface<TTestWizard>(TTestWizardSetup{.Id = "QTV_IDEQuillexExpert_1", .Menu = false});
+        ASSERT_GE(services->AddWizard(sameId.Get()), 0);
     }
     TInterfacePtr<IUnknown> published;
     if (ide == TIde::WithoutWizardServices) published = MakeInterface<TBareServices>();
