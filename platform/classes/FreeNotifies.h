@@ -3,6 +3,21 @@
 // without duplicates; a long one (a browser watching every component of a
 // large form) keeps a table of positions, so that adding, finding and
 // removing a link stay constant time however long it grows.
+//
+// Why this is not a TEndWatcher (ObjectLife.h) per component, though both
+// tell of an object's end: the two are told at other moments and in another
+// order, and TComponent's notices depend on both.
+// - When. A component tells its links from ~TComponent: after the derived
+//   destructors have run (a windowed control has freed the controls inside
+//   it, so those are told of first), with csDestroying set, and before it
+//   frees what it owns and leaves its owner, so that whoever is told may
+//   still read it and take its link back. An end watcher is told before any
+//   destructor runs when the object is deleted, and from ~TObject, after
+//   ~TComponent, when it ends otherwise (a member, a local): then neither
+//   the component nor its side of the links would be there any more.
+// - Order. The links are told latest made first, also after some were
+//   removed; an object's record of watches fills a removed watch's place
+//   with its last one, which is what keeps it small and constant time.
 #pragma once
 
 #include <cstddef>

@@ -2,9 +2,9 @@
 // it, the user is told and no expert is left behind.
 #include "IDEQuillexExpert.h"
 
-#include "CountedWizard.h"
 #include "LiveBlocks.h"
 #include "Prompts.h"
+#include "TestWizard.h"
 #include "WizardServices.h"
 
 #include <gtest/gtest.h>
@@ -47,11 +47,11 @@ TEST_P(Register, LeavesOneExpertWithTheIDEOrNoneAndAMessage)
 {
     const TIde ide = GetParam().Ide;
     TPromptRecorder prompts;
-    bool sameIdDestroyed = false;  // outlives the services that hold that wizard
     const auto services = MakeInterface<TWizardServices>();
     if (ide == TIde::RefusingTheId) {
         // A wizard that has the expert's ID already.
-        ASSERT_GE(services->AddWizard(MakeInterface<TCountedWizard>(sameIdDestroyed, "QTV_IDEQuillexExpert_1", false).Get()), 0);
+        const auto sameId = MakeInterface<TTestWizard>(TTestWizardSetup{.Id = "QTV_IDEQuillexExpert_1", .Menu = false});
+        ASSERT_GE(services->AddWizard(sameId.Get()), 0);
     }
     TInterfacePtr<IUnknown> published;
     if (ide == TIde::WithoutWizardServices) published = MakeInterface<TBareServices>();

@@ -1,8 +1,8 @@
 // A Release that throws, met by the scoped interface pointer: passed on by
 // Reset, reported by the destructor, never the end of the program.
-#include "CountedWizard.h"
 #include "InterfacePtr.h"
 #include "Prompts.h"
+#include "TestWizard.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,12 @@
 namespace {
 
 // Its Release counts, then throws: Release is the object's own code.
-class TThrowingRelease final : public TCountedWizard {
+class TThrowingRelease final : public TTestWizard {
 public:
-    using TCountedWizard::TCountedWizard;
+    using TTestWizard::TTestWizard;
     ULONG Release() override
     {
-        TCountedWizard::Release();
+        TTestWizard::Release();
         throw std::runtime_error("Release refuses");
     }
 };
@@ -24,25 +24,26 @@ public:
 TEST(InterfacePtr, AReleaseThatThrowsEndsNoScope)
 {
     TPromptRecorder prompts;
-    bool destroyed = false;
+    TWizardTally tally;
     {
-        const TInterfacePtr<TThrowingRelease> left = MakeInterface<TThrowingRelease>(destroyed);
+        const TInterfacePtr<TThrowingRelease> left = MakeInterface<TThrowingRelease>(TTestWizardSetup{.Tally = &tally});
         TInterfacePtr<TThrowingRelease> reset = left;
         EXPECT_THROW(reset.Reset(), std::runtime_error);  // passed on, and let go of all the same
         EXPECT_FALSE(reset);
-        EXPECT_EQ(left->Count, 1);
+        EXPECT_EQ(left->RefCount(), 1);
         EXPECT_TRUE(prompts.Requests.empty());
     }
-    EXPECT_TRUE(destroyed);
+    EXPECT_TRUE(tally.Destroyed);
     // Left by an exception of its own: the unwinding goes on.
-    destroyed = false;
+    TWizardTally unwoundTally;
     EXPECT_THROW(
         {
-            const TInterfacePtr<TThrowingRelease> unwound = MakeInterface<TThrowingRelease>(destroyed);
+            const TInterfacePtr<TThrowingRelease> unwound =
+                MakeInterface<TThrowingRelease>(TTestWizardSetup{.Tally = &unwoundTally});
             throw Exception("leaving");
         },
         Exception);
-    EXPECT_TRUE(destroyed);
+    EXPECT_TRUE(unwoundTally.Destroyed);
     ASSERT_EQ(prompts.Requests.size(), 2u);
     for (const auto& request : prompts.Requests)
         EXPECT_EQ(request.Text, "Releasing a reference to an add-in object failed: Release refuses");

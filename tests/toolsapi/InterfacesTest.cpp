@@ -1,8 +1,8 @@
 // The add-in interfaces' binary shape, the scoped interface pointer, and
 // registering a wizard with the running IDE.
-#include "CountedWizard.h"
 #include "FakeWizardServices.h"
 #include "InterfacePtr.h"
+#include "TestWizard.h"
 #include "ToolsAPI.h"
 #include "WizardRecording.h"
 
@@ -84,65 +84,62 @@ TEST(Interfaces, WizardStateOfEnabledAloneIsTheByte01)
     EXPECT_EQ((TWizardState{wsEnabled, wsChecked}).Bits(), 0x03u);
 }
 
-using TCounted = TCountedWizard;
-
 TEST(InterfacePtr, CountsItsReferences)
 {
-    bool destroyed = false;
+    TWizardTally tally;
     {
-        TInterfacePtr<TCounted> a = MakeInterface<TCounted>(destroyed);
-        TCounted* object = a.Get();
-        EXPECT_EQ(object->Count, 1);
+        TInterfacePtr<TTestWizard> a = MakeInterface<TTestWizard>(TTestWizardSetup{.Tally = &tally});
+        TTestWizard* object = a.Get();
+        EXPECT_EQ(object->RefCount(), 1);
         {
-            const TInterfacePtr<TCounted> copy = a;
-            EXPECT_EQ(object->Count, 2);
+            const TInterfacePtr<TTestWizard> copy = a;
+            EXPECT_EQ(object->RefCount(), 2);
             const TInterfacePtr<IOTAWizard> base = a;  // to an ancestor interface: same object
             EXPECT_EQ(static_cast<IOTAWizard*>(object), base.Get());
-            EXPECT_EQ(object->Count, 3);
+            EXPECT_EQ(object->RefCount(), 3);
         }
-        EXPECT_EQ(object->Count, 1);
+        EXPECT_EQ(object->RefCount(), 1);
 
-        TInterfacePtr<TCounted> moved = std::move(a);
+        TInterfacePtr<TTestWizard> moved = std::move(a);
         EXPECT_FALSE(a);
-        EXPECT_EQ(object->Count, 1);
+        EXPECT_EQ(object->RefCount(), 1);
 
-        TInterfacePtr<TCounted> other;
+        TInterfacePtr<TTestWizard> other;
         other = moved;
         other = object;  // the same object again: no change
-        EXPECT_EQ(object->Count, 2);
+        EXPECT_EQ(object->RefCount(), 2);
         other.Reset();
-        EXPECT_EQ(object->Count, 1);
+        EXPECT_EQ(object->RefCount(), 1);
 
-        TCounted* held = moved.Detach();
-        EXPECT_EQ(held->Count, 1);
+        TTestWizard* held = moved.Detach();
+        EXPECT_EQ(held->RefCount(), 1);
         other.Attach(held);
-        EXPECT_EQ(held->Count, 1);
-        EXPECT_FALSE(destroyed);
+        EXPECT_EQ(held->RefCount(), 1);
+        EXPECT_FALSE(tally.Destroyed);
     }
-    EXPECT_TRUE(destroyed);
+    EXPECT_TRUE(tally.Destroyed);
 }
 
 TEST(InterfacePtr, SupportsAsksQueryInterface)
 {
-    bool destroyed = false;
-    const TInterfacePtr<TCounted> object = MakeInterface<TCounted>(destroyed);
+    const TInterfacePtr<TTestWizard> object = MakeInterface<TTestWizard>();
 
     TInterfacePtr<IOTAMenuWizard> menu;
     ASSERT_TRUE(Supports(object.Get(), menu));
     EXPECT_EQ(menu.Get(), static_cast<IOTAMenuWizard*>(object.Get()));
-    EXPECT_EQ(object->Count, 2);
+    EXPECT_EQ(object->RefCount(), 2);
 
     TInterfacePtr<IOTAWizardServices> services;
     EXPECT_FALSE(Supports(object.Get(), services));
     EXPECT_FALSE(services);
-    EXPECT_EQ(object->Count, 2);
+    EXPECT_EQ(object->RefCount(), 2);
 
     // A failed query releases what the out pointer held and leaves it empty.
     EXPECT_FALSE(Supports(nullptr, menu));
     EXPECT_FALSE(menu);
-    EXPECT_EQ(object->Count, 1);
+    EXPECT_EQ(object->RefCount(), 1);
     EXPECT_EQ(InterfaceCast<IOTAWizard>(object.Get()).Get(), static_cast<IOTAWizard*>(object.Get()));
-    EXPECT_EQ(object->Count, 1);
+    EXPECT_EQ(object->RefCount(), 1);
 }
 
 // A services object that offers no wizard services.
@@ -159,8 +156,7 @@ public:
 
 TEST(RegisterPackageWizard, RaisesWithoutAWillingIDE)
 {
-    bool destroyed = false;
-    const TInterfacePtr<TCounted> wizard = MakeInterface<TCounted>(destroyed);
+    const TInterfacePtr<TTestWizard> wizard = MakeInterface<TTestWizard>();
     ASSERT_FALSE(IDEServices());
     EXPECT_THROW(RegisterPackageWizard(wizard.Get()), Exception);
 
@@ -176,26 +172,26 @@ TEST(RegisterPackageWizard, RaisesWithoutAWillingIDE)
         EXPECT_THROW(RegisterPackageWizard(wizard.Get()), Exception);
         EXPECT_THROW(RegisterPackageWizard(nullptr), Exception);
     }
-    EXPECT_EQ(wizard->Count, 1);  // nobody kept a reference
+    EXPECT_EQ(wizard->RefCount(), 1);  // nobody kept a reference
     EXPECT_EQ(refusing.RefCount, 0);
 }
 
 TEST(RegisterPackageWizard, HandsTheWizardToTheWizardServices)
 {
-    bool destroyed = false;
+    TWizardTally tally;
     TFakeWizardServices services;
     {
         const TIDEServicesScope ide(&services);
         EXPECT_EQ(services.RefCount, 1);  // the platform holds the IDE's services while set
         TWizardRecording recording;
         {
-            const TInterfacePtr<TCounted> wizard = MakeInterface<TCounted>(destroyed);
+            const TInterfacePtr<TTestWizard> wizard = MakeInterface<TTestWizard>(TTestWizardSetup{.Tally = &tally});
             RegisterPackageWizard(wizard.Get());
-            EXPECT_EQ(wizard->Count, 2);
+            EXPECT_EQ(wizard->RefCount(), 2);
         }
-        EXPECT_FALSE(destroyed);  // the IDE's reference is the only one now
+        EXPECT_FALSE(tally.Destroyed);  // the IDE's reference is the only one now
         ASSERT_EQ(services.Registered(), 1);
-        EXPECT_EQ(services.Wizards[0]->GetIDString(), "Test.Counted");
+        EXPECT_EQ(services.Wizards[0]->GetIDString(), "Test.Wizard");
 
         auto noted = recording.Take();
         ASSERT_EQ(noted.size(), 1u);
@@ -205,7 +201,7 @@ TEST(RegisterPackageWizard, HandsTheWizardToTheWizardServices)
     }
     EXPECT_FALSE(IDEServices());
     services.RemoveWizard(0);
-    EXPECT_TRUE(destroyed);
+    EXPECT_TRUE(tally.Destroyed);
     EXPECT_EQ(services.RefCount, 0);
 }
 

@@ -1,5 +1,5 @@
 // The IDE's register of wizards.
-#include "CountedWizard.h"
+#include "TestWizard.h"
 #include "WizardRecording.h"
 #include "WizardServices.h"
 
@@ -11,56 +11,56 @@ namespace {
 
 TEST(WizardServices, KeepsIndicesAndReferencesAsWizardsComeAndGo)
 {
-    bool destroyedA = false, destroyedB = false, destroyedC = false;
+    TWizardTally tallyA, tallyB, tallyC;
     int changes = 0;
     const auto services = MakeInterface<TWizardServices>();
     services->OnChange = [&] { ++changes; };
     {
-        const auto a = MakeInterface<TCountedWizard>(destroyedA, "Test.A");
-        const auto b = MakeInterface<TCountedWizard>(destroyedB, "Test.B", false);
-        const auto c = MakeInterface<TCountedWizard>(destroyedC, "Test.C");
+        const auto a = MakeInterface<TTestWizard>(TTestWizardSetup{.Id = "Test.A", .Tally = &tallyA});
+        const auto b = MakeInterface<TTestWizard>(TTestWizardSetup{.Id = "Test.B", .Menu = false, .Tally = &tallyB});
+        const auto c =
+            MakeInterface<TTestWizard>(TTestWizardSetup{.Id = "Test.C", .MenuText = "Command C", .Tally = &tallyC});
         EXPECT_EQ(services->AddWizard(a.Get()), 0);
         EXPECT_EQ(services->AddWizard(b.Get()), 1);
-        EXPECT_EQ(a->Count, 2);
+        EXPECT_EQ(a->RefCount(), 2);
 
-        bool destroyedDuplicate = false;
-        const auto duplicate = MakeInterface<TCountedWizard>(destroyedDuplicate, "Test.A");
+        const auto duplicate = MakeInterface<TTestWizard>(TTestWizardSetup{.Id = "Test.A"});
         EXPECT_EQ(services->AddWizard(duplicate.Get()), -1);
         EXPECT_EQ(services->AddWizard(nullptr), -1);
-        EXPECT_EQ(duplicate->Count, 1);
+        EXPECT_EQ(duplicate->RefCount(), 1);
 
         services->RemoveWizard(0);
-        EXPECT_EQ(a->Count, 1);
+        EXPECT_EQ(a->RefCount(), 1);
         EXPECT_EQ(services->AddWizard(c.Get()), 2);  // the emptied slot is not reused
         services->RemoveWizard(0);                   // nothing left there
         services->RemoveWizard(7);
         EXPECT_EQ(changes, 4);
     }
-    EXPECT_TRUE(destroyedA);
-    EXPECT_FALSE(destroyedB);
+    EXPECT_TRUE(tallyA.Destroyed);
+    EXPECT_FALSE(tallyB.Destroyed);
 
     const auto wizards = services->Wizards();
     ASSERT_EQ(wizards.size(), 2u);
     EXPECT_EQ(wizards[0]->GetIDString(), "Test.B");
     const auto menus = services->MenuWizards();
     ASSERT_EQ(menus.size(), 1u);
-    EXPECT_EQ(menus[0]->GetMenuText(), "Counted Test.C");
+    EXPECT_EQ(menus[0]->GetMenuText(), "Command C");
 
     services->RemoveWizard(2);
-    EXPECT_FALSE(destroyedC);  // menus still holds it
+    EXPECT_FALSE(tallyC.Destroyed);  // menus still holds it
 }
 
 TEST(WizardServices, IsTheServicesObjectRegisterPackageWizardUses)
 {
-    bool destroyed = false;
+    TWizardTally tally;
     {
         const auto services = MakeInterface<TWizardServices>();
         const TIDEServicesScope ide(services.Get());
-        RegisterPackageWizard(MakeInterface<TCountedWizard>(destroyed).Get());
+        RegisterPackageWizard(MakeInterface<TTestWizard>(TTestWizardSetup{.Tally = &tally}).Get());
         ASSERT_EQ(services->Wizards().size(), 1u);
-        EXPECT_FALSE(destroyed);
+        EXPECT_FALSE(tally.Destroyed);
     }
-    EXPECT_TRUE(destroyed);  // the register's last Release released its wizards
+    EXPECT_TRUE(tally.Destroyed);  // the register's last Release released its wizards
 }
 
 // A wizard whose arrival the IDE cannot take in (its menu cannot be
@@ -68,7 +68,6 @@ TEST(WizardServices, IsTheServicesObjectRegisterPackageWizardUses)
 // with no reference of the IDE's left on it.
 TEST(WizardServices, RegistrationIsAllOrNothing)
 {
-    bool destroyed = false;
     const auto services = MakeInterface<TWizardServices>();
     const TIDEServicesScope ide(services.Get());
     bool failing = true;
@@ -77,12 +76,12 @@ TEST(WizardServices, RegistrationIsAllOrNothing)
         ++changes;
         if (failing) throw std::runtime_error("the menu cannot be rebuilt");
     };
-    const auto wizard = MakeInterface<TCountedWizard>(destroyed, "Test.Refused");
+    const auto wizard = MakeInterface<TTestWizard>(TTestWizardSetup{.Id = "Test.Refused"});
     TWizardRecording recording;
     EXPECT_THROW(RegisterPackageWizard(wizard.Get()), std::runtime_error);
     EXPECT_TRUE(services->Wizards().empty());
     EXPECT_TRUE(recording.Take().empty());
-    EXPECT_EQ(wizard->Count, 1);
+    EXPECT_EQ(wizard->RefCount(), 1);
     EXPECT_EQ(changes, 2);  // it came, and it went again
 
     failing = false;
@@ -90,7 +89,7 @@ TEST(WizardServices, RegistrationIsAllOrNothing)
     EXPECT_EQ(services->Wizards().size(), 1u);
     EXPECT_EQ(recording.Take().size(), 1u);
     services->RemoveWizard(1);
-    EXPECT_EQ(wizard->Count, 1);
+    EXPECT_EQ(wizard->RefCount(), 1);
 }
 
 } // namespace

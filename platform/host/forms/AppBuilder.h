@@ -5,6 +5,7 @@
 #include "ActnList.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
+#include "IDEWindows.h"
 #include "ImgList.h"
 #include "Menus.h"
 #include "StatusBars.h"
@@ -82,23 +83,6 @@ private:
 
     TIDEPackages* FPackages = nullptr;
 };
-
-// The IDE's window named name, or none.
-template <class T> T* IDEForm(std::string_view name)
-{
-    return dynamic_cast<T*>(Application->FindComponent(name));
-}
-
-// The IDE's other windows pass the keys that are no command of their own
-// to the main window's menu, so that F9 or Ctrl+S work wherever the focus is.
-bool MainWindowShortCut(TShortCut key);
-
-// Shows a window of the IDE, in front of the others.
-inline void BringForward(TCustomForm* form)
-{
-    form->Show();
-    form->BringToFront();
-}
 
 // The address the Help menu's home page item opens.
 constexpr const char* IDEHomePage = "https://ide5.example.org/";

@@ -1,8 +1,8 @@
 #include "EditWindow.h"
 
-#include "AppBuilder.h"
 #include "ClassBuilder.h"
 #include "ComponentImages.h"
+#include "IDEWindows.h"
 
 IMPLEMENT_CLASS(TEditWindow, EditWindow)
 {

@@ -1,7 +1,7 @@
 #include "ProjectManager.h"
 
-#include "AppBuilder.h"
 #include "ClassBuilder.h"
+#include "IDEWindows.h"
 
 IMPLEMENT_CLASS(TProjectManager, ProjectManager)
 {

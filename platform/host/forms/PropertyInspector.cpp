@@ -1,7 +1,7 @@
 #include "PropertyInspector.h"
 
-#include "AppBuilder.h"
 #include "ClassBuilder.h"
+#include "IDEWindows.h"
 #include "PropertyText.h"
 
 IMPLEMENT_CLASS(TPropertyInspector, PropertyInspector)

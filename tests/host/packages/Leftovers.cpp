@@ -64,7 +64,7 @@ void Register()
     TInterfacePtr<IOTAWizardServices> services;
     if (Supports(IDEServices().Get(), services))
         services->AddWizard(
-            MakeInterface<TTestMenuWizard>("Test.Unnoted", "Unnoted Command", TWizardState{wsEnabled}, true, nullptr)
+            MakeInterface<TTestWizard>(HostWizardSetup("Test.Unnoted", "Unnoted Command", TWizardState{wsEnabled}))
                 .Get());
 }
 } // namespace Leftovers

@@ -28,60 +28,52 @@ struct TOddFailure {
     int Code = 7;
 };
 
-class TThrowingWizard final : public IOTAMenuWizard {
+// The tests' wizard, with the failing method put in front of it.
+class TThrowingWizard final : public TTestWizard {
 public:
-    TThrowingWizard() = default;
-    TThrowingWizard(const TThrowingWizard&) = delete;
-    TThrowingWizard& operator=(const TThrowingWizard&) = delete;
-    virtual ~TThrowingWizard() { ShowMessage("Test.Bad released"); }
+    TThrowingWizard()
+        : TTestWizard(TTestWizardSetup{.Id = "Test.Bad",
+                                       .Name = "Test.Bad wizard",
+                                       .MenuText = "Bad Command",
+                                       .OnExecute = [](TTestWizard&) { ShowMessage("Bad Command: Execute"); },
+                                       .OnDestroy = [] { ShowMessage("Test.Bad released"); }})
+    {
+    }
 
     HRESULT QueryInterface(const GUID& iid, void** out) override
     {
         *out = nullptr;
         if (Failing == TMethod::QueryInterface) throw std::runtime_error("QueryInterface refuses");
-        if (iid == IUnknown::IID || iid == IOTANotifier::IID || iid == IOTAWizard::IID || iid == IOTAMenuWizard::IID)
-            *out = this;
-        if (!*out) return E_NOINTERFACE;
-        AddRef();
-        return S_OK;
+        return TTestWizard::QueryInterface(iid, out);
     }
     ULONG AddRef() override
     {
-        if (Failing == TMethod::AddRef && FRefCount > 0) throw TOddFailure{};
-        return ULONG(InterlockedIncrement(&FRefCount));
+        if (Failing == TMethod::AddRef && RefCount() > 0) throw TOddFailure{};
+        return TTestWizard::AddRef();
     }
     ULONG Release() override
     {
-        const std::int32_t count = InterlockedDecrement(&FRefCount);
-        if (count == 0) delete this;
+        // Frees the wizard on the last reference; only the globals are read after.
+        const ULONG count = TTestWizard::Release();
         if (Failing == TMethod::Release || (Failing == TMethod::LaterRelease && RegistrationOver))
             throw std::logic_error("Release after counting");
-        return ULONG(count);
+        return count;
     }
-    void AfterSave() override {}
-    void BeforeSave() override {}
-    void Destroyed() override {}
-    void Modified() override {}
     AnsiString GetIDString() override
     {
         if (Failing == TMethod::GetIDString) throw Exception("No identity");
-        return "Test.Bad";
+        return TTestWizard::GetIDString();
     }
-    AnsiString GetName() override { return "Test.Bad wizard"; }
     TWizardState GetState() override
     {
         if (Failing == TMethod::GetState) throw TOddFailure{};
-        return TWizardState{wsEnabled};
+        return TTestWizard::GetState();
     }
-    void Execute() override { ShowMessage("Bad Command: Execute"); }
     AnsiString GetMenuText() override
     {
         if (Failing == TMethod::GetMenuText) throw Exception("No caption");
-        return "Bad Command";
+        return TTestWizard::GetMenuText();
     }
-
-private:
-    std::int32_t FRefCount = 0;
 };
 
 } // namespace

@@ -1,8 +1,7 @@
 // A design package for the loader's tests: one unit registers a menu wizard,
 // two others fail to register, and its unit table reports what it runs.
 #include "SysInit.h"
-#include "ToolsAPI.h"
-#include "Windows.h"
+#include "TestWizard.h"
 
 #include <stdexcept>
 
@@ -22,46 +21,6 @@ PACKAGE void TestCallBack(void (*hook)())
 }
 
 namespace {
-
-class TTestWizard final : public IOTAMenuWizard {
-public:
-    TTestWizard() = default;
-    TTestWizard(const TTestWizard&) = delete;
-    TTestWizard& operator=(const TTestWizard&) = delete;
-    virtual ~TTestWizard()
-    {
-        if (TestWizardDestroyedHook) TestWizardDestroyedHook();
-    }
-
-    HRESULT QueryInterface(const GUID& iid, void** out) override
-    {
-        *out = nullptr;
-        if (iid == IUnknown::IID || iid == IOTANotifier::IID || iid == IOTAWizard::IID || iid == IOTAMenuWizard::IID)
-            *out = this;
-        if (!*out) return E_NOINTERFACE;
-        AddRef();
-        return S_OK;
-    }
-    ULONG AddRef() override { return ULONG(InterlockedIncrement(&FRefCount)); }
-    ULONG Release() override
-    {
-        const std::int32_t count = InterlockedDecrement(&FRefCount);
-        if (count == 0) delete this;
-        return ULONG(count);
-    }
-    void AfterSave() override {}
-    void BeforeSave() override {}
-    void Destroyed() override {}
-    void Modified() override {}
-    AnsiString GetIDString() override { return "Test.Wizard"; }
-    AnsiString GetName() override { return "Test Wizard"; }
-    TWizardState GetState() override { return TWizardState{wsEnabled}; }
-    void Execute() override {}
-    AnsiString GetMenuText() override { return "Test Wizard Command"; }
-
-private:
-    std::int32_t FRefCount = 0;
-};
 
 void CountingInit() { ++TestUnitsInitialized; }
 void CountingFinal() { --TestUnitsInitialized; }
@@ -84,7 +43,10 @@ VCL_REGISTER_UNIT(Failingunit)
 namespace Wizardunit {
 void Register()
 {
-    const TInterfacePtr<TTestWizard> wizard = MakeInterface<TTestWizard>();
+    // The hook is read when the wizard ends: the tests set it once the package is loaded.
+    const TInterfacePtr<TTestWizard> wizard = MakeInterface<TTestWizard>(TTestWizardSetup{.OnDestroy = [] {
+        if (TestWizardDestroyedHook) TestWizardDestroyedHook();
+    }});
     RegisterPackageWizard(wizard.Get());
 }
 } // namespace Wizardunit
