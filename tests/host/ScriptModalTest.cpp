@@ -201,10 +201,13 @@ TEST_F(BrowserModal, TheBrowserBehindItsClassHierarchyIsOutOfReachAndTheSessionE
 }
 
 // The top modal window takes input: its keys close it, and the browser is
-// within reach again.
+// within reach again. (The browser window is kept between showings, with
+// its focus: the tree is focused so that the command shows the selected
+// node's hierarchy whatever an earlier session left focused.)
 TEST_F(BrowserModal, ClosingTheTopModalWindowGivesTheOneBelowBack)
 {
     const TScriptResult r = Run("menu Help/QTV IDE Quillex Expert\n"
+                                "focus PropsView.TreeView1\n"
                                 "select PropsView.TreeView1 #0\n"
                                 "menu Actions/Class hierarchy\n"
                                 "focus Form1.TreeView1\n"
