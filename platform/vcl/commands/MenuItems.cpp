@@ -179,13 +179,15 @@ void TMenuItem::ActionChange(TBasicAction* sender, bool checkDefaults)
     if (!checkDefaults || FVisible) SetVisible(a->Visible());
 }
 
-void TMenuItem::Click()
+void TMenuItem::Click() { Choose(false); }
+
+void TMenuItem::Choose(bool updated)
 {
     if (!FEnabled) return;
     if (OnClick)
         OnClick(this);
     else if (FActionLink)
-        FActionLink->Execute();
+        FActionLink->Execute(updated);
 }
 
 void TMenuItem::InitiateAction()

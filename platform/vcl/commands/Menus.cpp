@@ -130,7 +130,7 @@ bool TMenu::IsShortCut(TShortCut key)
             found->InitiateAction();
             if (!item) return;
             used = item->Enabled();
-            if (used) item->Click();
+            if (used) item->Choose(true);
         },
         found);
     return used;

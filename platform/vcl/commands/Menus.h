@@ -135,6 +135,9 @@ private:
     friend class TPopupMenu;
     friend class TMenuItemView;
 
+    // Click; updated: the action's update has just run (the shortcut
+    // dispatch), so its execution does not run it again.
+    void Choose(bool updated);
     // The item's looks changed: its Qt side follows.
     void Changed();
     // The list of the item's own items changed.
@@ -179,7 +182,8 @@ public:
     // The shortcut dispatch: the first item with key decides. An enabled one
     // is chosen and the key is used (true; a failure of its handler is shown
     // by the application's guard); a disabled one, or none, leaves the key
-    // alone (false). The item's action is updated first.
+    // alone (false). The item's action is updated first, and only then:
+    // choosing the item does not update it again.
     bool IsShortCut(TShortCut key);
 
 protected:
