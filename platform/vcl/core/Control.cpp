@@ -2,6 +2,7 @@
 
 #include "ClassBuilder.h"
 #include "ControlEvents.h"
+#include "FlagScope.h"
 #include "Forms.h"
 #include "Guard.h"
 #include "Menus.h"
@@ -140,19 +141,17 @@ QWidget* TControl::Widget()
     if (FDestroying) throw EInvalidOperation("Control '" + Name() + "' is being freed");
     Application->Initialize();
     QWidget* parentWidget = FParent ? FParent->ClientWidget() : nullptr;
-    FCreatingWidget = true;
     QWidget* widget = nullptr;
     // The filter exists before the widget, so that CreateWidget can hook the
     // inner widgets it makes (an item view's viewport) with HookWidgetEvents.
     FEvents = new TControlEvents(this, nullptr);
     try {
+        const TFlagScope creating(FCreatingWidget);
         widget = CreateWidget(parentWidget);
     } catch (...) {
-        FCreatingWidget = false;
         delete std::exchange(FEvents, nullptr);
         throw;
     }
-    FCreatingWidget = false;
     FWidget = widget;
     widget->setProperty(ControlProperty, QVariant::fromValue(static_cast<void*>(this)));
     FEvents->setParent(widget);
@@ -162,11 +161,7 @@ QWidget* TControl::Widget()
     });
     FWidgetFocusPolicy = int(widget->focusPolicy());
     PlaceWidget();
-    FUpdatingWidget = true;
-    struct TReset {
-        bool& Flag;
-        ~TReset() { Flag = false; }
-    } reset{FUpdatingWidget};
+    const TFlagScope busy(FUpdatingWidget);
     UpdateWidget();
     if (FParent) widget->setVisible(FVisible);
     return widget;
@@ -449,9 +444,8 @@ void TControl::SetParentFont(bool parent)
 void TControl::ParentFontChanged()
 {
     if (!FParentFont || !FParent) return;
-    FSettingParentFont = true;
+    const TFlagScope setting(FSettingParentFont);
     FFont->Assign(FParent->Font());
-    FSettingParentFont = false;
 }
 
 void TControl::SetColor(TColor color)
