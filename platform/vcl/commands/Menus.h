@@ -36,6 +36,7 @@
 
 #include "ActnList.h"
 #include "Component.h"
+#include "ImageListLink.h"
 #include "NotifyEvent.h"
 #include "ShortCuts.h"
 
@@ -173,7 +174,7 @@ public:
 
     // The root item: the menu's items are its items.
     TMenuItem* Items() const { return FItems.get(); }
-    TCustomImageList* Images() const { return FImages; }
+    TCustomImageList* Images() const { return FImages.Images(); }
     void SetImages(TCustomImageList* images);
 
     // The first item, in menu order and depth first, that carries shortCut;
@@ -196,7 +197,7 @@ private:
     void ImagesChanged();
 
     std::unique_ptr<TMenuItem> FItems;
-    TCustomImageList* FImages = nullptr;
+    TImageListLink FImages{*this, [this] { ImagesChanged(); }};
 };
 
 // The menu bar of a form (the form's Menu).

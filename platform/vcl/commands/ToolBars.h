@@ -15,6 +15,7 @@
 
 #include "ActnList.h"
 #include "Controls.h"
+#include "ImageListLink.h"
 #include "NotifyEvent.h"
 
 #include <memory>
@@ -98,7 +99,7 @@ public:
     void SetButtonWidth(int width);
     int ButtonHeight() const { return FButtonHeight; }
     void SetButtonHeight(int height);
-    TCustomImageList* Images() const { return FImages; }
+    TCustomImageList* Images() const { return FImages.Images(); }
     void SetImages(TCustomImageList* images);
     // Flat buttons show their edge only under the mouse or pressed.
     bool Flat() const { return FFlat; }
@@ -127,7 +128,7 @@ private:
 
     int FButtonWidth = 23;
     int FButtonHeight = 22;
-    TCustomImageList* FImages = nullptr;
+    TImageListLink FImages{*this, [this] { ButtonsChanged(); }};
     bool FFlat = false;
     bool FAutoSize = false;
 };
