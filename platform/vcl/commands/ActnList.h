@@ -31,6 +31,7 @@
 #include <vector>
 
 class TActionLink;
+template <class Client> class TClientActionLink;
 class TCustomActionList;
 class TCustomImageList;
 

@@ -48,7 +48,6 @@ class TCustomForm;
 class TCustomImageList;
 class TMenu;
 class TMenuItemView;
-class TMenuActionLink;
 class TMenuBarWidget;
 
 DECLARE_EXCEPTION(EMenuError, Exception)
@@ -158,7 +157,7 @@ private:
     TShortCut FShortCut = TShortCut(0);
     AnsiString FHint;
     int FImageIndex = -1;
-    std::unique_ptr<TMenuActionLink> FActionLink;
+    std::unique_ptr<TClientActionLink<TMenuItem>> FActionLink;
     TMenuItem* FParent = nullptr;
     TMenu* FMenu = nullptr;  // set on a menu's root item only
     std::vector<TMenuItem*> FItems;

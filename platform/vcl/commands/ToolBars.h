@@ -22,7 +22,6 @@
 
 class TCustomImageList;
 class TToolBar;
-class TToolButtonActionLink;
 
 DECLARE_ENUM(TToolButtonStyle, tbsButton, tbsCheck, tbsDropDown, tbsSeparator, tbsDivider)
 
@@ -78,7 +77,7 @@ private:
     void BarLayoutChanged();
     void PaintSeparator();
 
-    std::unique_ptr<TToolButtonActionLink> FActionLink;
+    std::unique_ptr<TClientActionLink<TToolButton>> FActionLink;
     TToolButtonStyle FStyle = tbsButton;
     bool FDown = false;
     int FImageIndex = -1;
