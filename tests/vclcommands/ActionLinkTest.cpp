@@ -1,5 +1,5 @@
-// How menu items and tool buttons follow their actions, and what choosing a
-// linked client runs.
+// How menu items, tool buttons and buttons follow their actions, and what
+// choosing a linked client runs.
 #include "CommandTest.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +90,86 @@ TEST(ActionLinks, WhileLoadingAClientKeepsWhatItWasGiven)
     other->SetAction(t.Action);  // not loading: the action's values win
     EXPECT_EQ(other->Hint(), "View Controls|View Controls");
 }
+
+// The properties every kind of client takes from its action, read and set
+// through the client's own accessors.
+struct TClientKind {
+    const char* Name;
+    TComponent* (*Make)(TLinked&);
+    AnsiString (*Caption)(TComponent*);
+    AnsiString (*Hint)(TComponent*);
+    void (*SetHint)(TComponent*, const AnsiString&);
+    bool (*Enabled)(TComponent*);
+    bool (*Visible)(TComponent*);
+    void (*SetAction)(TComponent*, TBasicAction*);
+};
+
+template <class C> C* As(TComponent* c) { return static_cast<C*>(c); }
+
+template <class C> constexpr TClientKind Kind(const char* name, TComponent* (*make)(TLinked&))
+{
+    return {name,
+            make,
+            [](TComponent* c) -> AnsiString { return As<C>(c)->Caption(); },
+            [](TComponent* c) -> AnsiString { return As<C>(c)->Hint(); },
+            [](TComponent* c, const AnsiString& h) { As<C>(c)->SetHint(h); },
+            [](TComponent* c) { return As<C>(c)->Enabled(); },
+            [](TComponent* c) { return As<C>(c)->Visible(); },
+            [](TComponent* c, TBasicAction* a) { As<C>(c)->SetAction(a); }};
+}
+
+class EveryClient : public testing::TestWithParam<TClientKind> {};
+
+TEST_P(EveryClient, FollowsItsActionKeepsItsOwnValuesAndWhatALoadGaveIt)
+{
+    const TClientKind& k = GetParam();
+    TLinked t;
+    TComponent* client = k.Make(t);
+    k.SetAction(client, t.Action);
+    EXPECT_EQ(k.Caption(client), "Controls");
+    EXPECT_EQ(k.Hint(client), "View Controls|View Controls");
+
+    t.Action->SetCaption("Visual controls");
+    t.Action->SetEnabled(false);
+    t.Action->SetVisible(false);
+    EXPECT_EQ(k.Caption(client), "Visual controls");
+    EXPECT_FALSE(k.Enabled(client));
+    EXPECT_FALSE(k.Visible(client));
+
+    k.SetHint(client, "Own");
+    t.Action->SetHint("Changed");
+    EXPECT_EQ(k.Hint(client), "Own") << "an own value stays";
+
+    TComponent* loaded = k.Make(t);
+    loaded->SetLoading(true);
+    k.SetHint(loaded, "Given");
+    k.SetAction(loaded, t.Action);
+    loaded->SetLoading(false);
+    EXPECT_EQ(k.Hint(loaded), "Given");
+    EXPECT_EQ(k.Caption(loaded), "Visual controls") << "what the load did not give comes from the action";
+    EXPECT_FALSE(k.Enabled(loaded)) << "the client was enabled as it is made: no value of its own";
+
+    k.SetAction(client, nullptr);
+    t.Action->SetCaption("Unlinked");
+    EXPECT_EQ(k.Caption(client), "Visual controls") << "an unlinked client keeps what it shows";
+}
+
+INSTANTIATE_TEST_SUITE_P(ActionLinks, EveryClient,
+                         testing::Values(Kind<TMenuItem>("menu_item",
+                                                         [](TLinked& t) -> TComponent* {
+                                                             return NewItem(&t.Form, t.Menu->Items(), "");
+                                                         }),
+                                         Kind<TToolButton>("tool_button",
+                                                           [](TLinked& t) -> TComponent* {
+                                                               return NewButton(&t.Form, t.Bar, nullptr);
+                                                           }),
+                                         Kind<TButton>("button",
+                                                       [](TLinked& t) -> TComponent* {
+                                                           auto* button = new TButton(&t.Form);
+                                                           button->SetParent(&t.Form);
+                                                           return button;
+                                                       })),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ActionLinks, ChoosingALinkedClientRunsTheActionWithItselfAsSender)
 {

@@ -125,6 +125,58 @@ TEST(ShortCutDispatch, TheActionsUpdateDecidesAtTheMomentOfTheKey)
     EXPECT_EQ(w.ListSelected(), 3);
 }
 
+// One press runs each OnUpdate it reaches once: the dispatch updates the
+// item's action to learn whether the key is used, and the execution that
+// follows does not update it again.
+struct TUpdateCounts : TObject {
+    std::vector<TObject*> Updated;
+    bool Disable = false;
+    void Update(TObject* sender)
+    {
+        Updated.push_back(sender);
+        if (Disable) static_cast<TCustomAction*>(sender)->SetEnabled(false);
+    }
+    int Count(const TObject* sender) const { return int(std::count(Updated.begin(), Updated.end(), sender)); }
+};
+
+struct TUpdateCase {
+    const char* Name;
+    char Letter;
+    bool DisableInUpdate;
+    int IntegersUpdates, IntegersRuns, ArraysUpdates, ArraysRuns;
+};
+
+class OneShortCutPress : public testing::TestWithParam<TUpdateCase> {};
+
+TEST_P(OneShortCutPress, RunsTheUpdateOfTheChosenActionOnce)
+{
+    const TUpdateCase& c = GetParam();
+    TCommandWindow w;
+    TUpdateCounts counts;
+    counts.Disable = c.DisableInUpdate;
+    for (TAction* a : {w.Integers, w.Characters, w.Variants, w.Arrays, w.Interfaces, w.Objects})
+        a->OnUpdate = MakeClosure<&TUpdateCounts::Update>(&counts);
+    ASSERT_TRUE(ShowActive(*w.Form));
+    w.List->SetFocus();
+    QApplication::processEvents();  // the idle updates of showing the form
+    counts.Updated.clear();
+
+    PressCtrl(c.Letter);
+
+    EXPECT_EQ(counts.Count(w.Integers), c.IntegersUpdates);
+    EXPECT_EQ(w.Calls.Count(w.Integers), c.IntegersRuns);
+    EXPECT_EQ(counts.Count(w.Arrays), c.ArraysUpdates);
+    EXPECT_EQ(w.Calls.Count(w.Arrays), c.ArraysRuns);
+    EXPECT_EQ(counts.Count(w.Interfaces), 0) << "the second item with Ctrl+I is not reached";
+    EXPECT_EQ(counts.Updated.size(), std::size_t(c.IntegersUpdates + c.ArraysUpdates)) << "no other action";
+}
+
+INSTANTIATE_TEST_SUITE_P(ShortCutDispatch, OneShortCutPress,
+                         testing::Values(TUpdateCase{"enabled_integers", 'I', false, 1, 1, 0, 0},
+                                         TUpdateCase{"enabled_arrays", 'A', false, 0, 0, 1, 1},
+                                         TUpdateCase{"disabled_by_its_update", 'A', true, 0, 0, 1, 0}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 TEST(ShortCutDispatch, EscChoosesThePlainCloseItemFromTheMemo)
 {
     TCommandWindow w;

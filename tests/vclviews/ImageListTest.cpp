@@ -1,6 +1,11 @@
-// Image lists: a strip cut into same-sized pictures, pictures by index, and
-// the failure of a strip that cannot be read.
+// Image lists: a strip cut into same-sized pictures, pictures by index, the
+// failure of a strip that cannot be read, and the hold of the controls and
+// menus that show them.
 #include "ViewsTest.h"
+
+#include "ImageListLink.h"
+#include "Menus.h"
+#include "ToolBars.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
@@ -63,6 +68,99 @@ TEST(ImageList, AStripLoadsFromAFileAndAnUnreadableOneRaisesEInvalidGraphic)
         EXPECT_THROW(images.SetResourceName(name.toStdString()), EInvalidGraphic) << name.toStdString();
     EXPECT_EQ(images.Count(), 3) << "a failed load keeps the pictures";
     EXPECT_EQ(images.ResourceName(), good.toStdString());
+}
+
+// A component that shows a list's pictures, and counts what it heard.
+class TPictureHolder : public TComponent {
+public:
+    using TComponent::TComponent;
+    int Changes = 0;
+    TImageListLink Link{*this, [this] { ++Changes; }};
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override
+    {
+        TComponent::Notification(component, operation);
+        Link.Notification(component, operation);
+    }
+};
+
+struct THold {
+    std::unique_ptr<TImageList> First = std::make_unique<TImageList>(nullptr);
+    std::unique_ptr<TImageList> Second = std::make_unique<TImageList>(nullptr);
+    std::unique_ptr<TPictureHolder> Holder = std::make_unique<TPictureHolder>(nullptr);
+};
+
+struct THoldCase {
+    const char* Name;
+    void (*Act)(THold&);
+    int Changes;  // heard after holding First
+    bool HoldsFirst;
+};
+
+class ImageListLinks : public testing::TestWithParam<THoldCase> {};
+
+TEST_P(ImageListLinks, HearWhatConcernsTheListHeldAndLetItGoWhenItEnds)
+{
+    const THoldCase& c = GetParam();
+    THold h;
+    h.Holder->Link.SetImages(h.First.get());
+    ASSERT_EQ(h.Holder->Changes, 1);
+    h.Holder->Changes = 0;
+    const TImageList* const first = h.First.get();
+    c.Act(h);
+    EXPECT_EQ(h.Holder->Changes, c.Changes);
+    EXPECT_EQ(h.Holder->Link.Images() == first, c.HoldsFirst);
+    // Whatever happens to the lists afterwards reaches no holder that let go.
+    const int heard = h.Holder->Changes;
+    if (h.First && !c.HoldsFirst) h.First->Add(QPixmap(16, 16));
+    EXPECT_EQ(h.Holder->Changes, heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ImageList, ImageListLinks,
+    testing::Values(
+        THoldCase{"pictures_added", [](THold& h) { h.First->AddStrip(Strip(32)); }, 1, true},
+        THoldCase{"same_list_again", [](THold& h) { h.Holder->Link.SetImages(h.First.get()); }, 0, true},
+        THoldCase{"another_list", [](THold& h) { h.Holder->Link.SetImages(h.Second.get()); }, 1, false},
+        THoldCase{"no_list", [](THold& h) { h.Holder->Link.SetImages(nullptr); }, 1, false},
+        THoldCase{"list_ends", [](THold& h) { h.First.reset(); }, 1, false},
+        THoldCase{"other_list_ends", [](THold& h) { h.Second.reset(); }, 0, true},
+        THoldCase{"holder_ends_first",
+                  [](THold& h) {
+                      const TWeakRef<TImageList> first(h.First.get());
+                      h.Holder.reset();
+                      h.First->Add(QPixmap(16, 16));
+                      h.First.reset();
+                      EXPECT_FALSE(first);
+                      h.Holder = std::make_unique<TPictureHolder>(nullptr);
+                  },
+                  0, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Each kind of holder lets go of a list that ends under it.
+TEST(ImageList, MenusToolBarsAndItemViewsLetGoOfAListThatEnds)
+{
+    TForm form(nullptr);
+    auto* menu = new TPopupMenu(&form);
+    auto* bar = new TToolBar(&form);
+    bar->SetParent(&form);
+    auto* tree = new TTreeView(&form);
+    tree->SetParent(&form);
+    auto* list = new TListView(&form);
+    list->SetParent(&form);
+    auto* images = new TImageList(&form);
+    images->AddStrip(Strip(32));
+    menu->SetImages(images);
+    bar->SetImages(images);
+    tree->SetImages(images);
+    list->SetSmallImages(images);
+    form.Show();
+    delete images;
+    EXPECT_EQ(menu->Images(), nullptr);
+    EXPECT_EQ(bar->Images(), nullptr);
+    EXPECT_EQ(tree->Images(), nullptr);
+    EXPECT_EQ(list->SmallImages(), nullptr);
 }
 
 } // namespace

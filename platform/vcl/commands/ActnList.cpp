@@ -105,8 +105,10 @@ bool TCustomAction::Execute()
     const TWeakRef<TCustomAction> self(this);
     Update();
     // OnUpdate may have freed the action.
-    return self && FEnabled && TContainedAction::Execute();
+    return self && ExecuteUpdated();
 }
+
+bool TCustomAction::ExecuteUpdated() { return FEnabled && TContainedAction::Execute(); }
 
 // Each setter tells the links first, while the old value still stands.
 void TCustomAction::SetCaption(const AnsiString& caption)
@@ -177,7 +179,7 @@ void TActionLink::SetAction(TBasicAction* action)
     if (action) action->FLinks.push_back(this);
 }
 
-bool TActionLink::Execute()
+bool TActionLink::Execute(bool updated)
 {
     if (!FAction) return false;
     // Only locals from here on: the handler may free the client, which frees
@@ -185,7 +187,7 @@ bool TActionLink::Execute()
     const TWeakRef<TBasicAction> action(FAction);
     const TWeakRef<TComponent> previous = action->FActionComponent;
     action->SetActionComponent(FClient);
-    const bool ran = action->Execute();
+    const bool ran = updated ? action->ExecuteUpdated() : action->Execute();
     if (TBasicAction* still = action.Get()) still->FActionComponent = previous;
     return ran;
 }

@@ -31,6 +31,7 @@
 #include <vector>
 
 class TActionLink;
+template <class Client> class TClientActionLink;
 class TCustomActionList;
 class TCustomImageList;
 
@@ -43,6 +44,11 @@ public:
 
     // Runs OnExecute with the action as sender; false when there is none.
     virtual bool Execute();
+    // Execute for a caller that has just run Update (the shortcut dispatch
+    // updates to learn whether its key is used): an action that updates
+    // before it executes does not update again. A descendant that overrides
+    // Execute overrides this as well.
+    virtual bool ExecuteUpdated() { return Execute(); }
     // Runs OnUpdate with the action as sender; false when there is none.
     virtual bool Update();
 
@@ -99,6 +105,8 @@ public:
     // Runs OnUpdate first, then OnExecute if the action is enabled; false
     // when nothing was executed.
     bool Execute() override;
+    // OnExecute if the action is enabled, without the update.
+    bool ExecuteUpdated() override;
 
     const AnsiString& Caption() const { return FCaption; }
     void SetCaption(const AnsiString& caption);
@@ -155,8 +163,8 @@ public:
 
     // Runs the action for the client, which is its ActionComponent meanwhile;
     // false when nothing ran. The handler may free the client, and with it
-    // this link.
-    bool Execute();
+    // this link. updated: the caller has just run Update (ExecuteUpdated).
+    bool Execute(bool updated = false);
     // Runs the action's OnUpdate; false when there is none.
     bool Update();
 

@@ -1,6 +1,7 @@
 // TMenuItem: the item tree, radio groups and the tie to an action.
 #include "Menus.h"
 
+#include "ActionClient.h"
 #include "ClassBuilder.h"
 #include "MenuView.h"
 
@@ -23,42 +24,14 @@ IMPLEMENT_CLASS(TMenuItem, Menus)
 
 // An item follows each property of its action while it still shows the
 // action's value of it.
-class TMenuActionLink final : public TActionLink {
-public:
-    explicit TMenuActionLink(TMenuItem& item) : TActionLink(&item), FItem(item) {}
-
-    void SetCaption(const AnsiString& value) override
-    {
-        if (const TCustomAction* a = CustomAction(); a && FItem.Caption() == a->Caption()) FItem.SetCaption(value);
-    }
-    void SetChecked(bool value) override
-    {
-        if (const TCustomAction* a = CustomAction(); a && FItem.Checked() == a->Checked()) FItem.SetChecked(value);
-    }
-    void SetEnabled(bool value) override
-    {
-        if (const TCustomAction* a = CustomAction(); a && FItem.Enabled() == a->Enabled()) FItem.SetEnabled(value);
-    }
-    void SetHint(const AnsiString& value) override
-    {
-        if (const TCustomAction* a = CustomAction(); a && FItem.Hint() == a->Hint()) FItem.SetHint(value);
-    }
-    void SetImageIndex(int value) override
-    {
-        if (const TCustomAction* a = CustomAction(); a && FItem.ImageIndex() == a->ImageIndex())
-            FItem.SetImageIndex(value);
-    }
-    void SetShortCut(TShortCut value) override
-    {
-        if (const TCustomAction* a = CustomAction(); a && FItem.ShortCut() == a->ShortCut()) FItem.SetShortCut(value);
-    }
-    void SetVisible(bool value) override
-    {
-        if (const TCustomAction* a = CustomAction(); a && FItem.Visible() == a->Visible()) FItem.SetVisible(value);
-    }
-
-private:
-    TMenuItem& FItem;
+template <> struct TActionShows<TMenuItem> {
+    static constexpr TShows Caption{&TMenuItem::Caption, &TMenuItem::SetCaption};
+    static constexpr TShows Checked{&TMenuItem::Checked, &TMenuItem::SetChecked};
+    static constexpr TShows Enabled{&TMenuItem::Enabled, &TMenuItem::SetEnabled};
+    static constexpr TShows Hint{&TMenuItem::Hint, &TMenuItem::SetHint};
+    static constexpr TShows ImageIndex{&TMenuItem::ImageIndex, &TMenuItem::SetImageIndex};
+    static constexpr TShows ShortCut{&TMenuItem::ShortCut, &TMenuItem::SetShortCut};
+    static constexpr TShows Visible{&TMenuItem::Visible, &TMenuItem::SetVisible};
 };
 
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
@@ -156,36 +129,23 @@ TBasicAction* TMenuItem::Action() const { return FActionLink ? FActionLink->Acti
 
 void TMenuItem::SetAction(TBasicAction* action)
 {
-    if (!action) {
-        FActionLink.reset();
-        return;
-    }
-    if (!FActionLink) FActionLink = std::make_unique<TMenuActionLink>(*this);
-    if (FActionLink->Action() == action) return;
-    FActionLink->SetAction(action);
-    ActionChange(action, ComponentState().Contains(csLoading));
+    if (JoinAction(*this, FActionLink, action)) ActionChange(action, ComponentState().Contains(csLoading));
 }
 
 void TMenuItem::ActionChange(TBasicAction* sender, bool checkDefaults)
 {
-    const auto* a = dynamic_cast<const TCustomAction*>(sender);
-    if (!a) return;
-    if (!checkDefaults || FCaption.empty()) SetCaption(a->Caption());
-    if (!checkDefaults || !FChecked) SetChecked(a->Checked());
-    if (!checkDefaults || FEnabled) SetEnabled(a->Enabled());
-    if (!checkDefaults || FHint.empty()) SetHint(a->Hint());
-    if (!checkDefaults || FImageIndex == -1) SetImageIndex(a->ImageIndex());
-    if (!checkDefaults || FShortCut == 0) SetShortCut(a->ShortCut());
-    if (!checkDefaults || FVisible) SetVisible(a->Visible());
+    TakeFromAction(*this, sender, checkDefaults);
 }
 
-void TMenuItem::Click()
+void TMenuItem::Click() { Choose(false); }
+
+void TMenuItem::Choose(bool updated)
 {
     if (!FEnabled) return;
     if (OnClick)
         OnClick(this);
     else if (FActionLink)
-        FActionLink->Execute();
+        FActionLink->Execute(updated);
 }
 
 void TMenuItem::InitiateAction()

@@ -74,26 +74,9 @@ TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(std::make_unique<T
     FItems->FMenu = this;
 }
 
-TMenu::~TMenu()
-{
-    SetImages(nullptr);
-    FItems.reset();
-}
+TMenu::~TMenu() { FItems.reset(); }
 
-void TMenu::SetImages(TCustomImageList* images)
-{
-    if (images == FImages) return;
-    if (FImages) {
-        FImages->RemoveChangeListener(this);
-        FImages->RemoveFreeNotification(this);
-    }
-    FImages = images;
-    if (images) {
-        images->FreeNotification(this);
-        images->AddChangeListener(this, [this] { ImagesChanged(); });
-    }
-    ImagesChanged();
-}
+void TMenu::SetImages(TCustomImageList* images) { FImages.SetImages(images); }
 
 void TMenu::ImagesChanged()
 {
@@ -105,10 +88,7 @@ void TMenu::ImagesChanged()
 void TMenu::Notification(TComponent* component, TOperation operation)
 {
     TComponent::Notification(component, operation);
-    if (operation == opRemove && component == FImages) {
-        FImages = nullptr;
-        ImagesChanged();
-    }
+    FImages.Notification(component, operation);
 }
 
 TMenuItem* TMenu::FindShortCut(TShortCut shortCut) const
@@ -130,7 +110,7 @@ bool TMenu::IsShortCut(TShortCut key)
             found->InitiateAction();
             if (!item) return;
             used = item->Enabled();
-            if (used) item->Click();
+            if (used) item->Choose(true);
         },
         found);
     return used;

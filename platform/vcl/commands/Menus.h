@@ -36,6 +36,7 @@
 
 #include "ActnList.h"
 #include "Component.h"
+#include "ImageListLink.h"
 #include "NotifyEvent.h"
 #include "ShortCuts.h"
 
@@ -47,7 +48,6 @@ class TCustomForm;
 class TCustomImageList;
 class TMenu;
 class TMenuItemView;
-class TMenuActionLink;
 class TMenuBarWidget;
 
 DECLARE_EXCEPTION(EMenuError, Exception)
@@ -135,6 +135,9 @@ private:
     friend class TPopupMenu;
     friend class TMenuItemView;
 
+    // Click; updated: the action's update has just run (the shortcut
+    // dispatch), so its execution does not run it again.
+    void Choose(bool updated);
     // The item's looks changed: its Qt side follows.
     void Changed();
     // The list of the item's own items changed.
@@ -154,7 +157,7 @@ private:
     TShortCut FShortCut = TShortCut(0);
     AnsiString FHint;
     int FImageIndex = -1;
-    std::unique_ptr<TMenuActionLink> FActionLink;
+    std::unique_ptr<TClientActionLink<TMenuItem>> FActionLink;
     TMenuItem* FParent = nullptr;
     TMenu* FMenu = nullptr;  // set on a menu's root item only
     std::vector<TMenuItem*> FItems;
@@ -170,7 +173,7 @@ public:
 
     // The root item: the menu's items are its items.
     TMenuItem* Items() const { return FItems.get(); }
-    TCustomImageList* Images() const { return FImages; }
+    TCustomImageList* Images() const { return FImages.Images(); }
     void SetImages(TCustomImageList* images);
 
     // The first item, in menu order and depth first, that carries shortCut;
@@ -179,7 +182,8 @@ public:
     // The shortcut dispatch: the first item with key decides. An enabled one
     // is chosen and the key is used (true; a failure of its handler is shown
     // by the application's guard); a disabled one, or none, leaves the key
-    // alone (false). The item's action is updated first.
+    // alone (false). The item's action is updated first, and only then:
+    // choosing the item does not update it again.
     bool IsShortCut(TShortCut key);
 
 protected:
@@ -192,7 +196,7 @@ private:
     void ImagesChanged();
 
     std::unique_ptr<TMenuItem> FItems;
-    TCustomImageList* FImages = nullptr;
+    TImageListLink FImages{*this, [this] { ImagesChanged(); }};
 };
 
 // The menu bar of a form (the form's Menu).

@@ -32,10 +32,6 @@ TToolBar::TToolBar(TComponent* AOwner) : TCustomControl(AOwner)
 TToolBar::~TToolBar()
 {
     BeginDestroy();
-    if (FImages) {
-        FImages->RemoveChangeListener(this);
-        FImages->RemoveFreeNotification(this);
-    }
 }
 
 void TToolBar::SetButtonWidth(int width)
@@ -53,20 +49,7 @@ void TToolBar::SetButtonHeight(int height)
     Realign();
 }
 
-void TToolBar::SetImages(TCustomImageList* images)
-{
-    if (images == FImages) return;
-    if (FImages) {
-        FImages->RemoveChangeListener(this);
-        FImages->RemoveFreeNotification(this);
-    }
-    FImages = images;
-    if (images) {
-        images->FreeNotification(this);
-        images->AddChangeListener(this, [this] { ButtonsChanged(); });
-    }
-    ButtonsChanged();
-}
+void TToolBar::SetImages(TCustomImageList* images) { FImages.SetImages(images); }
 
 void TToolBar::SetFlat(bool flat)
 {
@@ -136,8 +119,5 @@ void TToolBar::Paint()
 void TToolBar::Notification(TComponent* component, TOperation operation)
 {
     TCustomControl::Notification(component, operation);
-    if (operation == opRemove && component == FImages) {
-        FImages = nullptr;
-        ButtonsChanged();
-    }
+    FImages.Notification(component, operation);
 }

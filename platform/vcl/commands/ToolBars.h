@@ -15,13 +15,13 @@
 
 #include "ActnList.h"
 #include "Controls.h"
+#include "ImageListLink.h"
 #include "NotifyEvent.h"
 
 #include <memory>
 
 class TCustomImageList;
 class TToolBar;
-class TToolButtonActionLink;
 
 DECLARE_ENUM(TToolButtonStyle, tbsButton, tbsCheck, tbsDropDown, tbsSeparator, tbsDivider)
 
@@ -77,7 +77,7 @@ private:
     void BarLayoutChanged();
     void PaintSeparator();
 
-    std::unique_ptr<TToolButtonActionLink> FActionLink;
+    std::unique_ptr<TClientActionLink<TToolButton>> FActionLink;
     TToolButtonStyle FStyle = tbsButton;
     bool FDown = false;
     int FImageIndex = -1;
@@ -98,7 +98,7 @@ public:
     void SetButtonWidth(int width);
     int ButtonHeight() const { return FButtonHeight; }
     void SetButtonHeight(int height);
-    TCustomImageList* Images() const { return FImages; }
+    TCustomImageList* Images() const { return FImages.Images(); }
     void SetImages(TCustomImageList* images);
     // Flat buttons show their edge only under the mouse or pressed.
     bool Flat() const { return FFlat; }
@@ -127,7 +127,7 @@ private:
 
     int FButtonWidth = 23;
     int FButtonHeight = 22;
-    TCustomImageList* FImages = nullptr;
+    TImageListLink FImages{*this, [this] { ButtonsChanged(); }};
     bool FFlat = false;
     bool FAutoSize = false;
 };

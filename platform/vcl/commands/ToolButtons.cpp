@@ -2,6 +2,7 @@
 // button look, and its tie to an action.
 #include "ToolBars.h"
 
+#include "ActionClient.h"
 #include "ClassBuilder.h"
 #include "ImgList.h"
 
@@ -22,38 +23,13 @@ IMPLEMENT_CLASS(TToolButton, ComCtrls)
 
 // A button follows each property of its action while it still shows the
 // action's value of it; the action's check mark is the button's Down.
-class TToolButtonActionLink final : public TActionLink {
-public:
-    explicit TToolButtonActionLink(TToolButton& button) : TActionLink(&button), FButton(button) {}
-
-    void SetCaption(const AnsiString& value) override
-    {
-        if (const TCustomAction* a = CustomAction(); a && FButton.Caption() == a->Caption()) FButton.SetCaption(value);
-    }
-    void SetChecked(bool value) override
-    {
-        if (const TCustomAction* a = CustomAction(); a && FButton.Down() == a->Checked()) FButton.SetDown(value);
-    }
-    void SetEnabled(bool value) override
-    {
-        if (const TCustomAction* a = CustomAction(); a && FButton.Enabled() == a->Enabled()) FButton.SetEnabled(value);
-    }
-    void SetHint(const AnsiString& value) override
-    {
-        if (const TCustomAction* a = CustomAction(); a && FButton.Hint() == a->Hint()) FButton.SetHint(value);
-    }
-    void SetImageIndex(int value) override
-    {
-        if (const TCustomAction* a = CustomAction(); a && FButton.ImageIndex() == a->ImageIndex())
-            FButton.SetImageIndex(value);
-    }
-    void SetVisible(bool value) override
-    {
-        if (const TCustomAction* a = CustomAction(); a && FButton.Visible() == a->Visible()) FButton.SetVisible(value);
-    }
-
-private:
-    TToolButton& FButton;
+template <> struct TActionShows<TToolButton> {
+    static constexpr TShows Caption{&TControl::Caption, &TControl::SetCaption};
+    static constexpr TShows Checked{&TToolButton::Down, &TToolButton::SetDown};
+    static constexpr TShows Enabled{&TControl::Enabled, &TControl::SetEnabled};
+    static constexpr TShows Hint{&TControl::Hint, &TControl::SetHint};
+    static constexpr TShows ImageIndex{&TToolButton::ImageIndex, &TToolButton::SetImageIndex};
+    static constexpr TShows Visible{&TControl::Visible, &TControl::SetVisible};
 };
 
 TToolButton::TToolButton(TComponent* AOwner) : TGraphicControl(AOwner) { SetBounds(0, 0, 23, 22); }
@@ -130,26 +106,12 @@ TBasicAction* TToolButton::Action() const { return FActionLink ? FActionLink->Ac
 
 void TToolButton::SetAction(TBasicAction* action)
 {
-    if (!action) {
-        FActionLink.reset();
-        return;
-    }
-    if (!FActionLink) FActionLink = std::make_unique<TToolButtonActionLink>(*this);
-    if (FActionLink->Action() == action) return;
-    FActionLink->SetAction(action);
-    ActionChange(action, ComponentState().Contains(csLoading));
+    if (JoinAction(*this, FActionLink, action)) ActionChange(action, ComponentState().Contains(csLoading));
 }
 
 void TToolButton::ActionChange(TBasicAction* sender, bool checkDefaults)
 {
-    const auto* a = dynamic_cast<const TCustomAction*>(sender);
-    if (!a) return;
-    if (!checkDefaults || Caption().empty()) SetCaption(a->Caption());
-    if (!checkDefaults || !FDown) SetDown(a->Checked());
-    if (!checkDefaults || Enabled()) SetEnabled(a->Enabled());
-    if (!checkDefaults || Hint().empty()) SetHint(a->Hint());
-    if (!checkDefaults || FImageIndex == -1) SetImageIndex(a->ImageIndex());
-    if (!checkDefaults || Visible()) SetVisible(a->Visible());
+    TakeFromAction(*this, sender, checkDefaults);
 }
 
 void TToolButton::Click()

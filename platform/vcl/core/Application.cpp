@@ -3,6 +3,7 @@
 #include "ApplicationEvents.h"
 #include "ClassBuilder.h"
 #include "FailureText.h"
+#include "FlagScope.h"
 #include "Guard.h"
 #include "Prompts.h"
 
@@ -105,18 +106,10 @@ void TApplication::ProcessMessages()
 void TApplication::DoIdle()
 {
     if (FInIdle) return;
-    FInIdle = true;
-    struct TReset {
-        bool& Flag;
-        ~TReset() { Flag = false; }
-    } reset{FInIdle};
+    const TFlagScope busy(FInIdle);
     bool done = true;
     Guarded([&] { OnIdle(this, done); }, this);
-    // A hook may add or remove hooks; each runs from its own copy.
-    for (std::size_t i = 0; i < FIdleHooks.size(); ++i) {
-        const std::function<void()> hook = FIdleHooks[i].Hook;
-        Guarded(hook, this);
-    }
+    FIdleHooks.Each([this](const std::function<void()>& hook) { Guarded(hook, this); });
 }
 
 void TApplication::CreateForm(TClass formClass, void* reference)
@@ -153,32 +146,29 @@ void TApplication::SetHint(const AnsiString& hint)
     if (hint == FHint) return;
     FHint = hint;
     OnHint(this);
-    for (std::size_t i = 0; i < FHintListeners.size(); ++i) {
-        const auto listener = FHintListeners[i].Listener;
-        listener(FHint);
-    }
+    FHintListeners.Notify(FHint);
 }
 
 void TApplication::SetShowHint(bool show) { FShowHint = show; }
 
 void TApplication::AddIdleHook(const void* key, std::function<void()> hook)
 {
-    FIdleHooks.push_back({key, std::move(hook)});
+    FIdleHooks.Add(key, std::move(hook));
 }
 
 void TApplication::RemoveIdleHook(const void* key)
 {
-    std::erase_if(FIdleHooks, [key](const TIdleHook& h) { return h.Key == key; });
+    FIdleHooks.Remove(key);
 }
 
 void TApplication::AddHintListener(const void* key, std::function<void(const AnsiString&)> listener)
 {
-    FHintListeners.push_back({key, std::move(listener)});
+    FHintListeners.Add(key, std::move(listener));
 }
 
 void TApplication::RemoveHintListener(const void* key)
 {
-    std::erase_if(FHintListeners, [key](const THintListener& l) { return l.Key == key; });
+    FHintListeners.Remove(key);
 }
 
 namespace {
@@ -193,8 +183,9 @@ template <class R, class... A> bool Claims(const std::function<bool(const void*)
 
 void TApplication::RemoveCallbacksWhere(const std::function<bool(const void*)>& claimed)
 {
-    std::erase_if(FIdleHooks, [&](const TIdleHook& h) { return Claims(claimed, h.Key, h.Hook); });
-    std::erase_if(FHintListeners, [&](const THintListener& l) { return Claims(claimed, l.Key, l.Listener); });
+    const auto claims = [&](const void* key, const auto& f) { return Claims(claimed, key, f); };
+    FIdleHooks.RemoveWhere(claims);
+    FHintListeners.RemoveWhere(claims);
 }
 
 void TApplication::HandleException(TObject* sender)

@@ -1,6 +1,6 @@
 #include "StdCtrls.h"
 
-#include "ActnList.h"
+#include "ActionClient.h"
 #include "ClassBuilder.h"
 #include "Forms.h"
 #include "Guard.h"
@@ -19,29 +19,11 @@ IMPLEMENT_CLASS(TButton, StdCtrls)
 
 // A button follows each property of its action while it still shows the
 // action's value of it.
-class TButtonActionLink final : public TActionLink {
-public:
-    explicit TButtonActionLink(TButton& button) : TActionLink(&button), FButton(button) {}
-
-    void SetCaption(const AnsiString& value) override
-    {
-        if (const TCustomAction* a = CustomAction(); a && FButton.Caption() == a->Caption()) FButton.SetCaption(value);
-    }
-    void SetEnabled(bool value) override
-    {
-        if (const TCustomAction* a = CustomAction(); a && FButton.Enabled() == a->Enabled()) FButton.SetEnabled(value);
-    }
-    void SetHint(const AnsiString& value) override
-    {
-        if (const TCustomAction* a = CustomAction(); a && FButton.Hint() == a->Hint()) FButton.SetHint(value);
-    }
-    void SetVisible(bool value) override
-    {
-        if (const TCustomAction* a = CustomAction(); a && FButton.Visible() == a->Visible()) FButton.SetVisible(value);
-    }
-
-private:
-    TButton& FButton;
+template <> struct TActionShows<TButton> {
+    static constexpr TShows Caption{&TControl::Caption, &TControl::SetCaption};
+    static constexpr TShows Enabled{&TControl::Enabled, &TControl::SetEnabled};
+    static constexpr TShows Hint{&TControl::Hint, &TControl::SetHint};
+    static constexpr TShows Visible{&TControl::Visible, &TControl::SetVisible};
 };
 
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner)
@@ -74,24 +56,12 @@ TBasicAction* TButton::Action() const { return FActionLink ? FActionLink->Action
 
 void TButton::SetAction(TBasicAction* action)
 {
-    if (!action) {
-        FActionLink.reset();
-        return;
-    }
-    if (!FActionLink) FActionLink = std::make_unique<TButtonActionLink>(*this);
-    if (FActionLink->Action() == action) return;
-    FActionLink->SetAction(action);
-    ActionChange(action, ComponentState().Contains(csLoading));
+    if (JoinAction(*this, FActionLink, action)) ActionChange(action, ComponentState().Contains(csLoading));
 }
 
 void TButton::ActionChange(TBasicAction* sender, bool checkDefaults)
 {
-    const auto* a = dynamic_cast<const TCustomAction*>(sender);
-    if (!a) return;
-    if (!checkDefaults || Caption().empty()) SetCaption(a->Caption());
-    if (!checkDefaults || Enabled()) SetEnabled(a->Enabled());
-    if (!checkDefaults || Hint().empty()) SetHint(a->Hint());
-    if (!checkDefaults || Visible()) SetVisible(a->Visible());
+    TakeFromAction(*this, sender, checkDefaults);
 }
 
 void TButton::UpdateWidget()

@@ -1,18 +1,17 @@
+// TControl: the class, its widget and the life of both, its parent, text,
+// visibility, enabled state, hint and popup menu, and repainting. Its layout,
+// the looks it takes from its parent, its focus and its input live in
+// ControlBounds.cpp, ControlLooks.cpp, ControlFocus.cpp and ControlInput.cpp.
 #include "Controls.h"
 
 #include "ClassBuilder.h"
 #include "ControlEvents.h"
+#include "FlagScope.h"
 #include "Forms.h"
-#include "Guard.h"
 #include "Menus.h"
 #include "QtDeliveries.h"
 
 #include <QAbstractScrollArea>
-#include <QApplication>
-#include <QContextMenuEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
 
 #include <utility>
 
@@ -44,19 +43,7 @@ IMPLEMENT_CLASS(TControl, Controls)
 }
 
 namespace {
-
 constexpr const char* ControlProperty = "vclControl";
-TPopupMenuOpener PopupMenuOpener = nullptr;
-
-TMouseButton MouseButtonOf(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::RightButton: return mbRight;
-    case Qt::MiddleButton: return mbMiddle;
-    default: return mbLeft;
-    }
-}
-
 } // namespace
 
 AnsiString GetShortHint(std::string_view hint)
@@ -69,42 +56,6 @@ AnsiString GetLongHint(std::string_view hint)
 {
     const auto bar = hint.find('|');
     return AnsiString(bar == std::string_view::npos ? hint : hint.substr(bar + 1));
-}
-
-void SetPopupMenuOpener(TPopupMenuOpener opener) { PopupMenuOpener = opener; }
-
-// ---------------------------------------------------------------------------
-// The Qt side
-
-TControlEvents::TControlEvents(TControl* control, QWidget* widget) : QObject(widget), Control(control) {}
-
-bool TControlEvents::eventFilter(QObject* watched, QEvent* event)
-{
-    if (!Control || !watched->isWidgetType()) return false;
-    bool swallow = false;
-    TControl* control = Control;
-    // Qt walks on through the widget's filters and delivers the event to it
-    // once this returns, also when the control's handler freed the control.
-    const TQtDelivery delivering(watched);
-    Guarded([&] { swallow = control->DispatchWidgetEvent(static_cast<QWidget*>(watched), event); }, control);
-    return swallow;
-}
-
-void TPlainWidget::mousePressEvent(QMouseEvent* event) { event->accept(); }
-void TPlainWidget::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
-void TPlainWidget::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
-void TPlainWidget::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
-
-TPaintWidget::TPaintWidget(QWidget* parent, std::function<void(QPainter&)> paint)
-    : TPlainWidget(parent), FPaint(std::move(paint))
-{
-}
-
-void TPaintWidget::paintEvent(QPaintEvent*)
-{
-    const TQtDelivery delivering(this);
-    QPainter painter(this);
-    Guarded([&] { FPaint(painter); });
 }
 
 // ---------------------------------------------------------------------------
@@ -140,19 +91,17 @@ QWidget* TControl::Widget()
     if (FDestroying) throw EInvalidOperation("Control '" + Name() + "' is being freed");
     Application->Initialize();
     QWidget* parentWidget = FParent ? FParent->ClientWidget() : nullptr;
-    FCreatingWidget = true;
     QWidget* widget = nullptr;
     // The filter exists before the widget, so that CreateWidget can hook the
     // inner widgets it makes (an item view's viewport) with HookWidgetEvents.
     FEvents = new TControlEvents(this, nullptr);
     try {
+        const TFlagScope creating(FCreatingWidget);
         widget = CreateWidget(parentWidget);
     } catch (...) {
-        FCreatingWidget = false;
         delete std::exchange(FEvents, nullptr);
         throw;
     }
-    FCreatingWidget = false;
     FWidget = widget;
     widget->setProperty(ControlProperty, QVariant::fromValue(static_cast<void*>(this)));
     FEvents->setParent(widget);
@@ -162,11 +111,7 @@ QWidget* TControl::Widget()
     });
     FWidgetFocusPolicy = int(widget->focusPolicy());
     PlaceWidget();
-    FUpdatingWidget = true;
-    struct TReset {
-        bool& Flag;
-        ~TReset() { Flag = false; }
-    } reset{FUpdatingWidget};
+    const TFlagScope busy(FUpdatingWidget);
     UpdateWidget();
     if (FParent) widget->setVisible(FVisible);
     return widget;
@@ -215,115 +160,6 @@ void TControl::SetParent(TWinControl* parent)
     if (FParent) FParent->RemoveControl(this);
     if (parent) parent->InsertControl(this);
     ParentChanged();
-}
-
-// ---------------------------------------------------------------------------
-// Bounds and anchors
-
-void TControl::SetBounds(int left, int top, int width, int height) { ApplyBounds(left, top, width, height, false); }
-
-void TControl::SetLayoutBounds(int left, int top, int width, int height)
-{
-    ApplyBounds(left, top, width, height, true);
-}
-
-void TControl::ApplyBounds(int left, int top, int width, int height, bool fromLayout)
-{
-    width = std::max(0, width);
-    height = std::max(0, height);
-    const bool resized = width != FWidth || height != FHeight;
-    const bool moved = left != FLeft || top != FTop;
-    if (!resized && !moved) {
-        if (!fromLayout) RecordAnchorOrigin();
-        return;
-    }
-    FLeft = left;
-    FTop = top;
-    FWidth = width;
-    FHeight = height;
-    if (!fromLayout) RecordAnchorOrigin();
-    if (FWidget) PlaceWidget();
-    if (resized) Resized();
-    if (FParent && !FParent->FAligning && FAlign != alNone) FParent->RealignFor(this);
-}
-
-void TControl::PlaceWidget()
-{
-    if (FWidget) FWidget->setGeometry(FLeft, FTop, FWidth, FHeight);
-}
-
-void TControl::Resized() { OnResize(this); }
-
-void TControl::RecordAnchorOrigin()
-{
-    FAnchorBounds = BoundsRect();
-    if (FParent)
-        FAnchorParentSize = {FParent->ClientWidth(), FParent->ClientHeight()};
-    else
-        FAnchorParentSize = {-1, -1};
-}
-
-void TControl::AnchorTo(int parentWidth, int parentHeight)
-{
-    if (FAnchorParentSize.X < 0) {
-        RecordAnchorOrigin();
-        return;
-    }
-    const TRect& o = FAnchorBounds;
-    auto place = [](bool near, bool far, int start, int size, int delta, int& outStart, int& outSize) {
-        outStart = start;
-        outSize = size;
-        if (near && far)
-            outSize = size + delta;
-        else if (far)
-            outStart = start + delta;
-        else if (!near)
-            outStart = start + delta / 2;
-    };
-    int left, width, top, height;
-    place(FAnchors.Contains(akLeft), FAnchors.Contains(akRight), o.Left, o.Width(), parentWidth - FAnchorParentSize.X,
-          left, width);
-    place(FAnchors.Contains(akTop), FAnchors.Contains(akBottom), o.Top, o.Height(),
-          parentHeight - FAnchorParentSize.Y, top, height);
-    SetLayoutBounds(left, top, width, height);
-}
-
-void TControl::SetAlign(TAlign align)
-{
-    if (align == FAlign) return;
-    const TAlign old = FAlign;
-    FAlign = align;
-    // An aligned control keeps the edges it is aligned to.
-    switch (align) {
-    case alTop: FAnchors = TAnchors{akLeft, akTop, akRight}; break;
-    case alBottom: FAnchors = TAnchors{akLeft, akRight, akBottom}; break;
-    case alLeft: FAnchors = TAnchors{akLeft, akTop, akBottom}; break;
-    case alRight: FAnchors = TAnchors{akTop, akRight, akBottom}; break;
-    case alClient: FAnchors = TAnchors{akLeft, akTop, akRight, akBottom}; break;
-    case alNone:
-        if (old != alNone) FAnchors = TAnchors{akLeft, akTop};
-        break;
-    }
-    if (FParent) FParent->RealignFor(this);
-}
-
-void TControl::SetAnchors(TAnchors anchors)
-{
-    if (anchors == FAnchors) return;
-    FAnchors = anchors;
-    RecordAnchorOrigin();
-}
-
-TPoint TControl::ClientToScreen(TPoint p)
-{
-    const QPoint g = Widget()->mapToGlobal(QPoint(p.X, p.Y));
-    return {g.x(), g.y()};
-}
-
-TPoint TControl::ScreenToClient(TPoint p)
-{
-    const QPoint l = Widget()->mapFromGlobal(QPoint(p.X, p.Y));
-    return {l.x(), l.y()};
 }
 
 // ---------------------------------------------------------------------------
@@ -376,108 +212,6 @@ void TControl::SetHint(const AnsiString& hint)
     ApplyToolTip();
 }
 
-void TControl::SetShowHint(bool show)
-{
-    FParentShowHint = false;
-    if (show == FShowHint) return;
-    FShowHint = show;
-    ApplyToolTip();
-    if (auto* self = dynamic_cast<TWinControl*>(this))
-        for (TControl* c : self->FControls) c->ParentShowHintChanged();
-}
-
-void TControl::SetParentShowHint(bool parent)
-{
-    if (parent == FParentShowHint) return;
-    FParentShowHint = parent;
-    if (parent) ParentShowHintChanged();
-}
-
-void TControl::ParentShowHintChanged()
-{
-    if (!FParentShowHint || !FParent) return;
-    const bool parentShow = FParent->FShowHint;
-    if (parentShow != FShowHint) {
-        FShowHint = parentShow;
-        ApplyToolTip();
-        if (auto* self = dynamic_cast<TWinControl*>(this))
-            for (TControl* c : self->FControls) c->ParentShowHintChanged();
-    }
-}
-
-void TControl::ApplyToolTip()
-{
-    if (!FWidget) return;
-    FWidget->setToolTip(FShowHint && !FHint.empty() ? QString::fromStdString(GetShortHint(FHint)) : QString());
-}
-
-// The hint that stands for the control: its own, or its nearest parent's.
-AnsiString TControl::EffectiveHint() const
-{
-    for (const TControl* c = this; c; c = c->FParent)
-        if (!c->FHint.empty()) return c->FHint;
-    return {};
-}
-
-void TControl::FontChangedEvent(TObject*)
-{
-    if (!FSettingParentFont) FParentFont = false;
-    FontChanged();
-}
-
-void TControl::FontChanged()
-{
-    if (!FWidget) return;
-    FWidget->setFont(FFont->ToQFont());
-    QPalette pal = FWidget->palette();
-    const QColor text = ColorToQColor(FFont->Color());
-    if (text.isValid()) {
-        pal.setColor(QPalette::WindowText, text);
-        pal.setColor(QPalette::Text, text);
-        pal.setColor(QPalette::ButtonText, text);
-        FWidget->setPalette(pal);
-    }
-}
-
-void TControl::SetParentFont(bool parent)
-{
-    if (parent == FParentFont) return;
-    FParentFont = parent;
-    if (parent) ParentFontChanged();
-}
-
-void TControl::ParentFontChanged()
-{
-    if (!FParentFont || !FParent) return;
-    FSettingParentFont = true;
-    FFont->Assign(FParent->Font());
-    FSettingParentFont = false;
-}
-
-void TControl::SetColor(TColor color)
-{
-    FParentColor = false;
-    if (color == FColor) return;
-    FColor = color;
-    ColorChanged();
-}
-
-void TControl::SetParentColor(bool parent)
-{
-    if (parent == FParentColor) return;
-    FParentColor = parent;
-    if (parent) ParentColorChanged();
-}
-
-void TControl::ParentColorChanged()
-{
-    if (!FParentColor || !FParent || FParent->Color() == FColor) return;
-    FColor = FParent->Color();
-    ColorChanged();
-}
-
-void TControl::ColorChanged() {}
-
 void TControl::AssignPopupMenu(TPopupMenu* menu, TComponent* component)
 {
     if (component == FPopupMenuComponent) return;
@@ -511,37 +245,7 @@ void TControl::Loaded()
 }
 
 // ---------------------------------------------------------------------------
-// Focus and painting
-
-void TControl::ApplyFocusPolicy()
-{
-    if (!FWidget) return;
-    const auto natural = Qt::FocusPolicy(FWidgetFocusPolicy);
-    if (natural == Qt::NoFocus) return;
-    const auto* win = dynamic_cast<const TWinControl*>(this);
-    FWidget->setFocusPolicy(win && win->TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
-}
-
-bool TControl::CanFocus() const
-{
-    if (!FWidget || Qt::FocusPolicy(FWidgetFocusPolicy) == Qt::NoFocus) return false;
-    for (const TControl* c = this; c; c = c->FParent)
-        if (!c->FVisible || !c->FEnabled) return false;
-    return true;
-}
-
-bool TControl::Focused() const
-{
-    return FWidget && FromWidget(QApplication::focusWidget()) == this;
-}
-
-void TControl::SetFocus()
-{
-    if (!CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
-    if (TCustomForm* form = GetParentForm(this))
-        if (auto* win = dynamic_cast<TWinControl*>(this)) form->FocusMoved(win);
-    FWidget->setFocus(Qt::OtherFocusReason);
-}
+// Painting
 
 // Where the widget draws its contents as well as itself: an item view or a
 // text editor draws them in its viewport, which repainting the frame around
@@ -573,117 +277,3 @@ void TControl::BringToFront()
     if (FWidget) FWidget->raise();
 }
 
-// ---------------------------------------------------------------------------
-// Input
-
-void TControl::Click() { OnClick(this); }
-
-void TControl::DblClick() { OnDblClick(this); }
-
-void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) { OnMouseDown(this, button, shift, x, y); }
-
-void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) { OnMouseUp(this, button, shift, x, y); }
-
-void TControl::MouseMove(TShiftState shift, int x, int y) { OnMouseMove(this, shift, x, y); }
-
-void TControl::KeyDown(std::uint16_t& key, TShiftState shift) { OnKeyDown(this, key, shift); }
-
-void TControl::KeyUp(std::uint16_t& key, TShiftState shift) { OnKeyUp(this, key, shift); }
-
-void TControl::KeyPress(char& key) { OnKeyPress(this, key); }
-
-void TControl::DoContextPopup(TPoint mousePos, bool& handled)
-{
-    const TWeakRef<TControl> self(this);
-    OnContextPopup(this, mousePos, handled);
-    if (!self || handled || !FPopupMenu || !PopupMenuOpener) return;
-    handled = true;
-    PopupMenuOpener(FPopupMenu, this, ClientToScreen(mousePos));
-}
-
-bool TControl::DispatchWidgetEvent(QWidget* watched, QEvent* event)
-{
-    if (FDestroying) return false;
-    return WidgetEvent(watched, event);
-}
-
-bool TControl::WidgetEvent(QWidget* watched, QEvent* event)
-{
-    // Each handler may free the control: what follows it asks first.
-    const TWeakRef<TControl> self(this);
-    // Positions are in the control's client coordinates.
-    QWidget* origin = FWidget;
-    if (auto* win = dynamic_cast<TWinControl*>(this)) origin = win->ClientWidget();
-    auto local = [&](const QPointF& p) {
-        return watched == origin ? p.toPoint() : origin->mapFromGlobal(watched->mapToGlobal(p.toPoint()));
-    };
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        const auto* e = static_cast<QMouseEvent*>(event);
-        const QPoint p = local(e->position());
-        TShiftState shift = ShiftStateFromQt(unsigned(e->modifiers().toInt()), unsigned(e->buttons().toInt()));
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            shift << ssDouble;
-            if (e->button() == Qt::LeftButton) DblClick();
-            if (!self) return false;
-        } else if (e->button() == Qt::LeftButton) {
-            FMousePressed = true;
-        }
-        MouseDown(MouseButtonOf(e->button()), shift, p.x(), p.y());
-        return false;
-    }
-    case QEvent::MouseButtonRelease: {
-        const auto* e = static_cast<QMouseEvent*>(event);
-        const QPoint p = local(e->position());
-        const bool click = e->button() == Qt::LeftButton && FMousePressed && p.x() >= 0 && p.y() >= 0 &&
-                           p.x() < FWidth && p.y() < FHeight;
-        if (e->button() == Qt::LeftButton) FMousePressed = false;
-        MouseUp(MouseButtonOf(e->button()), ShiftStateFromQt(unsigned(e->modifiers().toInt()), unsigned(e->buttons().toInt())),
-                p.x(), p.y());
-        if (self && click && ClicksOnRelease()) Click();
-        return false;
-    }
-    case QEvent::MouseMove: {
-        const auto* e = static_cast<QMouseEvent*>(event);
-        const QPoint p = local(e->position());
-        MouseMove(ShiftStateFromQt(unsigned(e->modifiers().toInt()), unsigned(e->buttons().toInt())), p.x(), p.y());
-        return false;
-    }
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease: {
-        auto* e = static_cast<QKeyEvent*>(event);
-        std::uint16_t key = VirtualKeyFromQt(e->key());
-        if (!key) return false;
-        const TShiftState shift = ShiftStateFromQt(unsigned(e->modifiers().toInt()));
-        if (event->type() == QEvent::KeyRelease) {
-            KeyUp(key, shift);
-            return key == 0;
-        }
-        KeyDown(key, shift);
-        if (key == 0) return true;
-        if (!self) return false;
-        const QString text = e->text();
-        if (text.size() == 1 && text[0].unicode() < 0x80 && text[0].unicode() >= 0x20) {
-            char c = char(text[0].unicode());
-            KeyPress(c);
-            if (c == 0) return true;
-        }
-        return false;
-    }
-    case QEvent::ContextMenu: {
-        const auto* e = static_cast<QContextMenuEvent*>(event);
-        bool handled = false;
-        const QPoint p = local(QPointF(e->pos()));
-        DoContextPopup({p.x(), p.y()}, handled);
-        return handled;
-    }
-    case QEvent::Enter:
-        if (watched == FWidget) Application->SetHint(GetLongHint(EffectiveHint()));
-        return false;
-    case QEvent::Leave:
-        if (watched == FWidget) Application->SetHint(FParent ? GetLongHint(FParent->EffectiveHint()) : AnsiString());
-        return false;
-    default: return false;
-    }
-}

@@ -376,7 +376,6 @@ protected:
     virtual void Paint() {}
 
 private:
-    void PaintWidget(QPainter& painter);
     std::unique_ptr<TCanvas> FCanvas;
 };
 
@@ -390,10 +389,10 @@ public:
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
+    // Draws the control; the canvas is bound and its font is the control's.
     virtual void Paint() {}
 
 private:
-    void PaintWidget(QPainter& painter);
     std::unique_ptr<TCanvas> FCanvas;
 };
 

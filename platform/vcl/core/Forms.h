@@ -12,6 +12,7 @@
 
 #include "Controls.h"
 #include "Graphics.h"
+#include "Listeners.h"
 #include "NotifyEvent.h"
 #include "ShortCuts.h"
 
@@ -297,15 +298,6 @@ private:
     void FormCreated(TCustomForm* form);
     void EnsureEvents();
 
-    struct TIdleHook {
-        const void* Key;
-        std::function<void()> Hook;
-    };
-    struct THintListener {
-        const void* Key;
-        std::function<void(const AnsiString&)> Listener;
-    };
-
     std::unique_ptr<QApplication> FQtApp;
     std::unique_ptr<TApplicationEvents> FEvents;
     TCustomForm* FMainForm = nullptr;
@@ -314,8 +306,8 @@ private:
     bool FShowHint = true;
     bool FTerminated = false;
     bool FInIdle = false;
-    std::vector<TIdleHook> FIdleHooks;
-    std::vector<THintListener> FHintListeners;
+    TListeners<> FIdleHooks;
+    TListeners<const AnsiString&> FHintListeners;
 };
 
 // The application object; forms created with it as owner are its components.

@@ -1,6 +1,7 @@
 #include "StdCtrls.h"
 
 #include "ClassBuilder.h"
+#include "FlagScope.h"
 #include "Guard.h"
 
 #include <QPlainTextEdit>
@@ -57,11 +58,7 @@ void TMemo::LinesChanged(TObject*)
         if (i) text += '\n';
         text += FLines->Get(i);
     }
-    FSyncing = true;
-    struct TReset {
-        bool& Flag;
-        ~TReset() { Flag = false; }
-    } reset{FSyncing};
+    const TFlagScope busy(FSyncing);
     SetText(text);
 }
 
@@ -70,16 +67,14 @@ void TMemo::LinesChanged(TObject*)
 void TMemo::TextChanged()
 {
     if (!FSyncing) {
-        FSyncing = true;
+        const TFlagScope syncing(FSyncing);
         FLines->SetText(Text());
-        FSyncing = false;
     }
     if (QPlainTextEdit* editor = Editor(); editor && !FPushing) {
         const QString text = QString::fromStdString(Text());
         if (editor->toPlainText() != text) {
-            FPushing = true;
+            const TFlagScope pushing(FPushing);
             editor->setPlainText(text);
-            FPushing = false;
         }
     }
     if (!WidgetUpdating()) OnChange(this);
@@ -88,11 +83,7 @@ void TMemo::TextChanged()
 void TMemo::EditorChanged()
 {
     if (FPushing) return;
-    FPushing = true;
-    struct TReset {
-        bool& Flag;
-        ~TReset() { Flag = false; }
-    } reset{FPushing};
+    const TFlagScope busy(FPushing);
     SetText(Editor()->toPlainText().toStdString());
 }
 

@@ -10,7 +10,7 @@
 
 class QPlainTextEdit;
 class TBasicAction;
-class TButtonActionLink;
+template <class Client> class TClientActionLink;
 
 // A push button. Default answers Enter and Cancel answers Esc anywhere in its
 // form (see TCustomForm::DialogKey); clicking a button with a ModalResult sets
@@ -46,7 +46,7 @@ protected:
     virtual void ActionChange(TBasicAction* sender, bool checkDefaults);
 
 private:
-    std::unique_ptr<TButtonActionLink> FActionLink;
+    std::unique_ptr<TClientActionLink<TButton>> FActionLink;
     bool FDefault = false;
     bool FCancel = false;
     TModalResult FModalResult = mrNone;

@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include "ClassBuilder.h"
+#include "FlagScope.h"
 
 #include <QWidget>
 
@@ -164,11 +165,7 @@ void TWinControl::RealignFor(TControl* cause)
 {
     // A window description sets sizes before alignments; Loaded aligns once at the end.
     if (FAlignLevel > 0 || FAligning || Destroying() || ComponentState().Contains(csLoading)) return;
-    FAligning = true;
-    struct TReset {
-        bool& Flag;
-        ~TReset() { Flag = false; }
-    } reset{FAligning};
+    const TFlagScope busy(FAligning);
     const int width = ClientWidth(), height = ClientHeight();
     for (TControl* c : FControls)
         if (c->FAlign == alNone && !(c->FAnchors == TAnchors{akLeft, akTop})) c->AnchorTo(width, height);

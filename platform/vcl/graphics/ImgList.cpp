@@ -107,18 +107,17 @@ void TCustomImageList::SetResourceName(const AnsiString& name)
 
 void TCustomImageList::AddChangeListener(const void* key, std::function<void()> listener)
 {
-    RemoveChangeListener(key);
-    FListeners.emplace_back(key, std::move(listener));
+    FListeners.Remove(key);
+    FListeners.Add(key, std::move(listener));
 }
 
 void TCustomImageList::RemoveChangeListener(const void* key)
 {
-    std::erase_if(FListeners, [key](const auto& l) { return l.first == key; });
+    FListeners.Remove(key);
 }
 
 void TCustomImageList::Changed()
 {
     OnChange(this);
-    const auto listeners = FListeners;  // a listener may remove itself
-    for (const auto& l : listeners) l.second();
+    FListeners.Notify();
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Component.h"
+#include "Listeners.h"
 #include "NotifyEvent.h"
 
 #include <QIcon>
@@ -63,7 +64,7 @@ private:
     bool FMasked = true;
     AnsiString FResourceName;
     std::vector<QPixmap> FImages;
-    std::vector<std::pair<const void*, std::function<void()>>> FListeners;
+    TListeners<> FListeners;
 };
 
 class TImageList : public TCustomImageList {

@@ -15,10 +15,7 @@ TItemViewControl::TItemViewControl(TComponent* AOwner, int width, int height)
     SetTabStop(true);
 }
 
-TItemViewControl::~TItemViewControl()
-{
-    if (FImages) FImages->RemoveChangeListener(this);
-}
+TItemViewControl::~TItemViewControl() = default;
 
 QAbstractItemView* TItemViewControl::ItemView() const { return static_cast<QAbstractItemView*>(ExistingWidget()); }
 
@@ -39,7 +36,8 @@ void TItemViewControl::ApplyViewOptions()
     if (!view) return;
     view->setEditTriggers(FReadOnly ? QAbstractItemView::NoEditTriggers
                                     : QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
-    view->setIconSize(FImages ? QSize(FImages->Width(), FImages->Height()) : QSize());
+    const TCustomImageList* images = FImages.Images();
+    view->setIconSize(images ? QSize(images->Width(), images->Height()) : QSize());
     ClearViewHighlight(view);
     view->viewport()->update();
 }
@@ -74,28 +72,12 @@ void TItemViewControl::SetHideSelection(bool value)
     ApplyViewOptions();
 }
 
-void TItemViewControl::SetItemImages(TCustomImageList* images)
-{
-    if (images == FImages) return;
-    if (FImages) {
-        FImages->RemoveChangeListener(this);
-        FImages->RemoveFreeNotification(this);
-    }
-    FImages = images;
-    if (FImages) {
-        FImages->FreeNotification(this);
-        FImages->AddChangeListener(this, [this] { ApplyViewOptions(); });
-    }
-    ApplyViewOptions();
-}
+void TItemViewControl::SetItemImages(TCustomImageList* images) { FImages.SetImages(images); }
 
 void TItemViewControl::Notification(TComponent* component, TOperation operation)
 {
     inherited::Notification(component, operation);
-    if (operation == opRemove && component == FImages) {
-        FImages = nullptr;
-        ApplyViewOptions();
-    }
+    FImages.Notification(component, operation);
 }
 
 QModelIndex TItemViewControl::IndexAt(int x, int y)

@@ -12,6 +12,7 @@
 
 #include "Controls.h"
 #include "Graphics.h"
+#include "ImageListLink.h"
 #include "ImgList.h"
 
 #include <memory>
@@ -58,7 +59,7 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
     // The pictures of the items: the tree's Images, the list's SmallImages.
-    TCustomImageList* ItemImages() const { return FImages; }
+    TCustomImageList* ItemImages() const { return FImages.Images(); }
     void SetItemImages(TCustomImageList* images);
 
     // The index under a point of the client area; creates the view.
@@ -88,7 +89,7 @@ protected:
 
 private:
     std::unique_ptr<TCanvas> FCanvas;
-    TCustomImageList* FImages = nullptr;
+    TImageListLink FImages{*this, [this] { ApplyViewOptions(); }};
     bool FReadOnly = false;
     bool FRowSelect = false;
     bool FHideSelection = true;
