@@ -1,8 +1,10 @@
 #include "VclTest.h"
 
 #include "ExtCtrls.h"
+#include "ObjectLife.h"
 #include "StdCtrls.h"
 
+#include <QApplication>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -99,6 +101,50 @@ TEST(Lifetime, ReleaseFreesTheFormOnceTheEventIsHandled)
     form->Release();
     EXPECT_EQ(watcher.ComponentCount(), 1) << "not yet";
     EXPECT_TRUE(QTest::qWaitFor([&] { return watcher.ComponentCount() == 0; }));
+}
+
+// A memo's OnChange, run as a person types, may free the memo or its form:
+// nothing of the memo is written after (the sanitizers watch).
+class TTypedIntoMemo : public TForm {
+public:
+    TTypedIntoMemo() : TForm(nullptr)
+    {
+        Memo->SetParent(this);
+        Memo->SetAlign(alClient);
+        Memo->OnChange = MakeClosure<&TTypedIntoMemo::MemoChange>(this);
+    }
+    void MemoChange(TObject*)
+    {
+        delete Victim.Get();
+    }
+    TMemo* Memo = new TMemo(this);
+    TWeakRef<TComponent> Victim;
+};
+
+TEST(Lifetime, AMemosOnChangeMayFreeTheMemoOrItsFormWhileTyping)
+{
+    for (const bool freeForm : {false, true}) {
+        SCOPED_TRACE(freeForm ? "the form" : "the memo");
+        auto* form = new TTypedIntoMemo;
+        const TWeakRef<TForm> formRef(form);
+        const TWeakRef<TMemo> memoRef(form->Memo);
+        if (freeForm)
+            form->Victim.Reset(form);
+        else
+            form->Victim.Reset(form->Memo);
+        ASSERT_TRUE(ShowActive(*form));
+        form->Memo->SetFocus();
+        const QPointer<QWidget> editor = QApplication::focusWidget();
+        QTest::keyClick(editor, Qt::Key_A);
+        EXPECT_FALSE(memoRef);
+        // The editor goes once the key press is handled.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !editor; }));
+        EXPECT_EQ(bool(formRef), !freeForm);
+        if (formRef) {
+            EXPECT_EQ(formRef.Get()->ControlCount(), 0);
+            delete formRef.Get();
+        }
+    }
 }
 
 TEST(Lifetime, ControlsCannotLoopTheirParents)

@@ -3,6 +3,7 @@
 #include "ClassBuilder.h"
 #include "FlagScope.h"
 #include "Guard.h"
+#include "QtDeliveries.h"
 
 #include <QPlainTextEdit>
 
@@ -33,7 +34,10 @@ QPlainTextEdit* TMemo::Editor() const { return static_cast<QPlainTextEdit*>(Exis
 QWidget* TMemo::CreateWidget(QWidget* parent)
 {
     auto* editor = new QPlainTextEdit(parent);
-    QObject::connect(editor, &QPlainTextEdit::textChanged, editor, [this] {
+    // Typing changes the text from inside the editor's key handling, which
+    // goes on with the editor once OnChange (which may free the memo) is done.
+    QObject::connect(editor, &QPlainTextEdit::textChanged, editor, [this, editor] {
+        const TQtDelivery delivering(editor);
         if (!Destroying()) Guarded([this] { EditorChanged(); }, this);
     });
     return editor;
@@ -83,7 +87,8 @@ void TMemo::TextChanged()
 void TMemo::EditorChanged()
 {
     if (FPushing) return;
-    const TFlagScope busy(FPushing);
+    // OnChange runs inside and may free the memo.
+    const TFlagScope busy(*this, FPushing);
     SetText(Editor()->toPlainText().toStdString());
 }
 
