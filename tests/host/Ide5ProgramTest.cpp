@@ -2,6 +2,7 @@
 // scripted session from start-up to shut-down, and an installed copy.
 #include "PackageInfo.h"
 #include "PackageManifest.h"
+#include "Programs.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,45 +20,9 @@
 
 namespace {
 
-struct TRun {
-    int Exit = -1;
-    std::string Out;
-    std::string Err;
-};
-
-// environment: what the program is given besides this process's own.
-TRun RunProgram(const QString& program, const QStringList& args, const std::string& input = {},
-                const QProcessEnvironment& environment = {})
-{
-    QProcess process;
-    QProcessEnvironment all = QProcessEnvironment::systemEnvironment();
-    all.insert(environment);
-    process.setProcessEnvironment(all);
-    process.start(program, args);
-    EXPECT_TRUE(process.waitForStarted()) << program.toStdString();
-    process.write(input.data(), qint64(input.size()));
-    process.closeWriteChannel();
-    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
-}
-
 TRun Ide5(const QStringList& args, const std::string& input = {}, const QProcessEnvironment& environment = {})
 {
     return RunProgram(IDE5_EXE, args, input, environment);
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return lines;
 }
 
 TEST(Ide5Program, HelpAndBadArguments)
@@ -281,13 +246,6 @@ TEST(Ide5Program, LoadsThePackagesOfTheUsersOwnFolder)
               std::string::npos)
         << help.Out;
     EXPECT_NE(help.Out.find("user's package folder: " + folder.toStdString() + "\n"), std::string::npos) << help.Out;
-}
-
-QStringList SplitNames(const std::string& names)
-{
-    QStringList list = QString::fromStdString(names).split(':');
-    list.removeAll(QString());
-    return list;
 }
 
 // An installed IDE finds its library and its packages relative to itself,
