@@ -13,6 +13,7 @@
 #include "Controls.h"
 #include "Graphics.h"
 #include "NotifyEvent.h"
+#include "ObjectLife.h"
 #include "ShortCuts.h"
 
 #include <QImage>
@@ -255,6 +256,15 @@ public:
     const AnsiString& Title() const { return FTitle; }
     void SetTitle(const AnsiString& title);
 
+    // Minimizes every shown form as one, and brings back those it minimized,
+    // the modal window (if one is open) on top. A modal window the window
+    // system minimizes takes the others along, and any of them restored
+    // brings all back: nothing stays on screen that the modal window blocks,
+    // and it is never left hidden behind a window it blocks.
+    void Minimize();
+    void Restore();
+    bool Minimized() const { return FMinimized; }
+
     // The long hint of what is under the mouse (or highlighted in a menu).
     const AnsiString& Hint() const { return FHint; }
     void SetHint(const AnsiString& hint);
@@ -295,6 +305,12 @@ private:
     friend class TCustomForm;
     friend class TApplicationEvents;
     void FormCreated(TCustomForm* form);
+    // A form's window was minimized or restored. The windows are set in
+    // step once the window system has settled: it reports each change of
+    // state later, in its own order, so the reports of the application's
+    // own requests can come after newer ones.
+    void WindowStateChanged();
+    void SettleWindows();
     void EnsureEvents();
 
     struct TIdleHook {
@@ -312,6 +328,8 @@ private:
     AnsiString FTitle;
     AnsiString FHint;
     bool FShowHint = true;
+    bool FMinimized = false;
+    std::vector<TWeakRef<TCustomForm>> FMinimizedForms;
     bool FTerminated = false;
     bool FInIdle = false;
     std::vector<TIdleHook> FIdleHooks;
