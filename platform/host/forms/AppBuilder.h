@@ -70,8 +70,14 @@ public:
     void HelpAboutItemClick(TObject* Sender);
     void PaletteButtonClick(TObject* Sender);
     void PaletteTabClick(TObject* Sender);
+    // A command the IDE has no part for: tells the user so (NotOffered.cpp).
+    void NotOfferedClick(TObject* Sender);
 
 private:
+    // Gives every item and action of the description that has no handler
+    // of its own NotOfferedClick.
+    void BindNotOffered();
+
     // The tool bar that a Toolbars item stands for, and its two items.
     struct TBarItems {
         TControl* Bar;
