@@ -29,18 +29,27 @@ bool Runs(const TMenuItem* item)
     return action && action->OnExecute;
 }
 
-TEST_F(IDETest, EveryCommandOfTheMainWindowRunsAHandler)
+// Every command of the IDE's own windows, in their menus, context menus and
+// action lists, runs a handler.
+TEST_F(IDETest, EveryCommandOfTheIDEsWindowsRunsAHandler)
 {
-    TAppBuilder* main = IDE().MainWindow();
-    int leaves = 0;
-    ForEachLeaf(main->MainMenu1->Items(), [&](TMenuItem* item) {
-        ++leaves;
-        EXPECT_TRUE(Runs(item)) << item->Name();
-    });
-    EXPECT_GT(leaves, 0);
-    for (int i = 0; i < main->ActionList1->ActionCount(); ++i) {
-        const TContainedAction* action = main->ActionList1->Actions(i);
-        EXPECT_TRUE(action->OnExecute) << action->Name();
+    for (const char* name : {"AppBuilder", "PropertyInspector", "EditWindow_0", "ProjectManager"}) {
+        const auto* window = dynamic_cast<TCustomForm*>(Application->FindComponent(name));
+        ASSERT_NE(window, nullptr) << name;
+        int commands = 0;
+        for (int i = 0; i < window->GetComponentCount(); ++i) {
+            TComponent* c = window->GetComponent(i);
+            if (auto* menu = dynamic_cast<TMenu*>(c)) {
+                ForEachLeaf(menu->Items(), [&](TMenuItem* item) {
+                    ++commands;
+                    EXPECT_TRUE(Runs(item)) << name << "." << item->Name();
+                });
+            } else if (const auto* action = dynamic_cast<const TBasicAction*>(c)) {
+                ++commands;
+                EXPECT_TRUE(action->OnExecute) << name << "." << action->Name();
+            }
+        }
+        EXPECT_GT(commands, 0) << name;
     }
 }
 
@@ -62,6 +71,9 @@ TEST_F(IDETest, ACommandTheIDEHasNoPartForSaysSo)
         {"menu Search/Find...", "Search > Find is not offered by this IDE."},
         {"click AppBuilder.StandardOpenButton", "Open is not offered by this IDE."},
         {"popup AppBuilder.ToolbarsPanel Customize...", "Customize is not offered by this IDE."},
+        {"popup EditWindow_0.Editor Message View", "Message View is not offered by this IDE."},
+        {"popup PropertyInspector.PropertyList Expand", "Expand is not offered by this IDE."},
+        {"popup ProjectManager.ProjectTree Options...", "Options is not offered by this IDE."},
     };
     for (const TNotOffered& c : cases) {
         const TScriptResult r = Run(std::string(c.Script) + "\n");

@@ -72,7 +72,7 @@ bool MainWindowShortCut(TShortCut key)
 TAppBuilder::TAppBuilder(TComponent* AOwner) : TForm(AOwner)
 {
     ReadFormDescription();
-    BindNotOffered();
+    BindNotOffered(*this);
 }
 
 TAppBuilder::~TAppBuilder() = default;

@@ -29,10 +29,10 @@ bool HasPart(const TMenuItem& item) { return item.OnClick || item.Action() || it
 
 } // namespace
 
-void TAppBuilder::BindNotOffered()
+void TAppBuilder::BindNotOffered(TComponent& window)
 {
-    for (int i = 0; i < ComponentCount(); ++i) {
-        TComponent* c = GetComponent(i);
+    for (int i = 0; i < window.ComponentCount(); ++i) {
+        TComponent* c = window.GetComponent(i);
         if (auto* item = dynamic_cast<TMenuItem*>(c); item && !HasPart(*item))
             item->OnClick = MakeClosure<&TAppBuilder::NotOfferedClick>(this);
         else if (auto* action = dynamic_cast<TBasicAction*>(c); action && !action->OnExecute)
