@@ -15,7 +15,9 @@
 TTreeWidget::TTreeWidget(QWidget* parent, TCustomTreeView& tree) : QTreeView(parent), FTree(&tree)
 {
     header()->setStretchLastSection(false);
-    // Scrolled down, other lines are measured.
+    // Only the shown rows are measured: a tree of a million nodes costs no
+    // more to fit than a screenful. Scrolled down, the new rows are measured.
+    header()->setResizeContentsPrecision(0);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { FitColumn(); });
 }
 

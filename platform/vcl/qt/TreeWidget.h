@@ -20,8 +20,8 @@ public:
     void ScheduleLayout() { scheduleDelayedItemsLayout(); }
 
 protected:
-    // The one column is as wide as the widest line near the shown rows, and
-    // never narrower than the view: a longer line scrolls sideways.
+    // The one column is as wide as the widest of the shown lines, and never
+    // narrower than the view: a longer line scrolls sideways.
     void updateGeometries() override;
     // With RowSelect the selection covers the indentation as well.
     void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
