@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QMenu>
 #include <QProxyStyle>
+#include <QStyleFactory>
 
 namespace {
 
@@ -62,6 +63,9 @@ public:
 // bar shows its hint; Qt's own styles pass over it.
 class TMenuStyle final : public QProxyStyle {
 public:
+    // Over the style the application draws with (the proxy owns its copy).
+    TMenuStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* answer) const override
     {
