@@ -45,7 +45,11 @@ protected:
         ASSERT_TRUE(ShowActive(*Form));
     }
     QTreeView& TreeView() const { return *qobject_cast<QTreeView*>(Tree->Widget()); }
-    QRect RowOf(const TTreeNode* node) const { return ToQRect(node->DisplayRect(true)).translated(-TreeView().viewport()->pos()); }
+    // The node's line in the rows' own coordinates.
+    QRect RowOf(const TTreeNode* node) const
+    {
+        return ToQRect(node->DisplayRect(true)).translated(-TreeView().viewport()->pos());
+    }
 };
 
 TEST_F(LongLines, ATreeScrollsSidewaysToItsLongestLineAndNoFurther)
@@ -53,7 +57,8 @@ TEST_F(LongLines, ATreeScrollsSidewaysToItsLongestLineAndNoFurther)
     QScrollBar* bar = TreeView().horizontalScrollBar();
     ASSERT_TRUE(bar->isVisible()) << "the long line is wider than the view";
     const int viewport = TreeView().viewport()->width();
-    EXPECT_GE(TreeView().header()->sectionSize(0), TreeView().fontMetrics().horizontalAdvance(QString::fromStdString(LongLine)));
+    const int lineWidth = TreeView().fontMetrics().horizontalAdvance(QString::fromStdString(LongLine));
+    EXPECT_GE(TreeView().header()->sectionSize(0), lineWidth);
 
     // Scrolled to the end, the line ends inside the view.
     bar->setValue(bar->maximum());

@@ -19,7 +19,8 @@ AnsiString Shown(const AnsiString& caption)
 AnsiString MenuPath(const TMenuItem* item)
 {
     AnsiString path = Shown(item->Caption());
-    for (const TMenuItem* p = item->Parent(); p && p->Parent(); p = p->Parent()) path = Shown(p->Caption()) + " > " + path;
+    for (const TMenuItem* p = item->Parent(); p && p->Parent(); p = p->Parent())
+        path = Shown(p->Caption()) + " > " + path;
     return path;
 }
 

@@ -31,9 +31,10 @@ QTimer* SettleTimer(void (*settle)())
 std::vector<QWidget*> ShownWindows()
 {
     std::vector<QWidget*> windows;
-    for (TCustomForm* form : AllForms())
-        if (QWidget* window = form->Parent() || !form->Visible() ? nullptr : form->Widget(); window && window->isVisible())
-            windows.push_back(window);
+    for (TCustomForm* form : AllForms()) {
+        if (form->Parent() || !form->Visible()) continue;
+        if (QWidget* window = form->Widget(); window->isVisible()) windows.push_back(window);
+    }
     return windows;
 }
 
