@@ -44,6 +44,10 @@ void TIDEHost::CreateWindows()
 
     inspector->Inspect(form1);
     editor->ExploreForm(form1);
+    // The IDE's tool windows; the designed project's forms are the user's.
+    for (TCustomForm* window : {static_cast<TCustomForm*>(inspector), static_cast<TCustomForm*>(editor),
+                                static_cast<TCustomForm*>(projectManager)})
+        appBuilder->BindNotOffered(*window);
     appBuilder->SetPackages(&FPackages);
     appBuilder->WizardMenu1->SetServices(FServices.Get());
 }

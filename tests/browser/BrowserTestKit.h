@@ -57,6 +57,15 @@ struct TShot {
     {
         return Count(r, [&](QColor c) { return c.rgb() == colour.rgb(); });
     }
+    // Text drawn in colour: its stems may be anti-aliased everywhere (the
+    // smooth faces at small sizes), so a pixel counts within a few steps.
+    int TextOf(QRect r, QColor colour) const
+    {
+        return Count(r, [&](QColor c) {
+            return std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                       std::abs(c.blue() - colour.blue()) <= 24;
+        });
+    }
 };
 
 inline QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }

@@ -173,7 +173,7 @@ TEST_F(ObjectsBranch, ASelectedReferenceNodeKeepsTheSelectionColours)
     TShot shot = ShotOfTree();
     Save("SelectedReference.png");
     EXPECT_GT(shot.OfColour(TextRect(loose), QtColor(clHighlight)), 20);
-    EXPECT_GT(shot.OfColour(TextRect(loose), QtColor(clHighlightText)), 3);
+    EXPECT_GT(shot.TextOf(TextRect(loose), QtColor(clHighlightText)), 3);
     EXPECT_EQ(shot.OfColour(TextRect(loose), QColor(0, 0, 128)), 0);
 
     // The selection stays shown when the focus leaves the tree (HideSelection

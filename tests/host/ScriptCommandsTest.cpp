@@ -149,7 +149,8 @@ TEST_F(ScriptCommands, AMenuPathReachesCaptionsWithASlash)
 {
     const TScriptResult r = Run("menu View/Toggle Form\\/Unit\nmenu Run/Evaluate\\/Modify...\n");
     EXPECT_EQ(r.Status, 0) << r;
-    EXPECT_TRUE(r.Lines.empty()) << r;
+    EXPECT_EQ(r.Lines, std::vector<std::string>{"message: mtInformation: Run > Evaluate/Modify is not offered by this IDE."})
+        << r;
 }
 
 TEST_F(ScriptCommands, ToolButtonsAndKeysReachTheirCommands)

@@ -1,7 +1,6 @@
 #include "Graphics.h"
 
 #include <QColor>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -65,20 +64,32 @@ TEST(Fonts, ChangesAreAnnouncedOnceAndOnlyWhenReal)
     EXPECT_TRUE(copy.Style().Contains(fsBold));
 }
 
-TEST(Fonts, FamiliesTheSystemLacksMapToItsDefaults)
+// The standard faces and the names the system lacks draw in the faces that
+// scripts/setup installs, whatever other fonts the machine has.
+TEST(Fonts, StandardFacesAndUnknownNamesDrawInTheMetricTwins)
 {
-    TFont font;
-    font.SetStyle(TFontStyles{fsBold, fsUnderline});
-    const QFont sans = font.ToQFont();
-    EXPECT_TRUE(QFontDatabase::hasFamily(sans.family())) << sans.family().toStdString();
-    EXPECT_FALSE(QFontInfo(sans).fixedPitch());
-    EXPECT_EQ(sans.pixelSize(), 11);
-    EXPECT_TRUE(sans.bold());
-    EXPECT_TRUE(sans.underline());
-    font.SetName("Courier New");
-    const QFont mono = font.ToQFont();
-    EXPECT_TRUE(QFontDatabase::hasFamily(mono.family())) << mono.family().toStdString();
-    EXPECT_TRUE(QFontInfo(mono).fixedPitch());
+    const struct {
+        const char* Name;
+        const char* Drawn;
+        bool Fixed;
+    } cases[] = {
+        {"MS Sans Serif", MetricSansFamily, false},   {"ms sans serif", MetricSansFamily, false},
+        {"Arial", MetricSansFamily, false},           {"MS Shell Dlg 2", MetricSansFamily, false},
+        {"Courier New", MetricMonoFamily, true},      {"Times New Roman", MetricSerifFamily, false},
+        {"No Such Face", MetricSansFamily, false},    {"No Such Mono", MetricMonoFamily, true},
+        {"No Such Console", MetricMonoFamily, true},
+    };
+    for (const auto& c : cases) {
+        TFont font;
+        font.SetName(c.Name);
+        font.SetStyle(TFontStyles{fsBold, fsUnderline});
+        const QFont q = font.ToQFont();
+        const QFontInfo drawn(q);
+        EXPECT_EQ(drawn.family().toStdString(), c.Drawn) << c.Name;
+        EXPECT_EQ(drawn.fixedPitch(), c.Fixed) << c.Name;
+        EXPECT_EQ(q.pixelSize(), 11) << c.Name;
+        EXPECT_TRUE(q.bold() && q.underline()) << c.Name;
+    }
 }
 
 TEST(Canvas, KeepsItsFontBetweenPaintsAndDrawsOnlyWhilePainting)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // A dialog with a memo and OK (Default) and Cancel buttons, counting its events.
@@ -188,6 +190,56 @@ TEST(Modal, TheOwnerIsActivatedAgainWhenItsModalChildCloses)
     // Centred over its owner.
     EXPECT_EQ(child->Left() + child->Width() / 2, owner.Left() + owner.Width() / 2);
     delete child;
+}
+
+// A modal window minimized by the window system takes the application's
+// other windows along, so that none is left on screen that it blocks; any of
+// them restored brings all back, the modal window on top. The window system
+// reports changes late, so each step waits for the windows to settle.
+TEST(Modal, MinimizedTheModalWindowTakesTheApplicationAlongAndComesBackOnTop)
+{
+    const auto main = MakeForm(300, 200);
+    const auto tool = MakeForm(200, 100);
+    ASSERT_TRUE(ShowActive(*tool));
+    ASSERT_TRUE(ShowActive(*main));
+    TDialog dialog(main.get());
+    const std::vector<QWidget*> windows = {main->Widget(), tool->Widget(), dialog.Widget()};
+    auto all = [&](bool minimized) {
+        return QTest::qWaitFor([&] {
+            return std::all_of(windows.begin(), windows.end(), [&](QWidget* w) { return w->isMinimized() == minimized; });
+        }, 2000);
+    };
+    struct TStep {
+        const char* Name;
+        QWidget* Restored;  // the window the user brings back
+    };
+    const TStep steps[] = {{"the IDE's window restored", main->Widget()}, {"the modal window restored", dialog.Widget()}};
+    std::vector<std::string> failures;
+    auto check = [&](bool ok, const char* step, const char* what) {
+        if (!ok) failures.push_back(std::string(step) + ": " + what);
+    };
+    WhenModal([&] {
+        for (const TStep& s : steps) {
+            dialog.Widget()->setWindowState(Qt::WindowMinimized);
+            check(all(true), s.Name, "all minimized");
+            check(Application->Minimized(), s.Name, "the application minimized");
+            s.Restored->setWindowState(Qt::WindowNoState);
+            check(all(false), s.Name, "all back");
+            check(QTest::qWaitForWindowActive(dialog.Widget()), s.Name, "the modal window on top");
+            check(!Application->Minimized(), s.Name, "no longer minimized");
+        }
+        dialog.Close();
+    });
+    dialog.ShowModal();
+    EXPECT_EQ(failures, std::vector<std::string>{});
+
+    // With no modal window open, a window minimizes alone.
+    main->Widget()->setWindowState(Qt::WindowMinimized);
+    RunLoop(150);
+    EXPECT_TRUE(main->Widget()->isMinimized());
+    EXPECT_FALSE(tool->Widget()->isMinimized());
+    EXPECT_FALSE(Application->Minimized());
+    main->Widget()->setWindowState(Qt::WindowNoState);
 }
 
 } // namespace

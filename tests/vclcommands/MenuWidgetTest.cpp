@@ -41,6 +41,43 @@ TEST(MenuWidgets, TheBarShowsTheTopItemsAndASubmenuItsItems)
     CloseMenus();
 }
 
+// An item captioned "-" is a dividing line: Qt's separator with no text of
+// its own (a style draws a separator's text as a title), while the item keeps
+// its caption. It turns into an entry again when its caption changes.
+TEST(MenuWidgets, ALineIsASeparatorWithoutText)
+{
+    TCommandWindow w;
+    w.Line->SetShortCut(Ctrl('L'));
+    ASSERT_TRUE(ShowActive(*w.Form));
+    QMenu* view = OpenBarMenu(w.Menu, w.View);
+    ASSERT_NE(view, nullptr);
+    const QAction* line = QtAction(view, w.Line);
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isSeparator());
+    EXPECT_EQ(line->text(), QString()) << "neither the caption nor the shortcut is shown";
+    EXPECT_EQ(w.Line->Caption(), "-");
+
+    // The row is drawn as a plain separator is: no darker pixels than one.
+    QMenu plain;
+    plain.addAction("Objects");
+    plain.addSeparator();
+    plain.addAction("Close");
+    plain.resize(view->size());
+    auto darkest = [](QMenu& menu, const QAction* a) {
+        const QImage image = menu.grab(menu.actionGeometry(const_cast<QAction*>(a))).toImage();
+        int least = 255;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) least = std::min(least, qGray(image.pixel(x, y)));
+        return least;
+    };
+    EXPECT_EQ(darkest(*view, line), darkest(plain, plain.actions().at(1)));
+
+    w.Line->SetCaption("Refresh");
+    EXPECT_FALSE(line->isSeparator());
+    EXPECT_EQ(line->text(), "Refresh\tCtrl+L");
+    CloseMenus();
+}
+
 TEST(MenuWidgets, ClickingAnEntryRunsItsCommandAndTheMarkShowsNextTime)
 {
     TCommandWindow w;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // Moves the mouse over control.
@@ -30,6 +32,57 @@ TEST(StatusHints, AHighlightedMenuEntryShowsItsLongHintUntilTheMenuCloses)
     EXPECT_FALSE(filter->isVisible());
     EXPECT_EQ(w.Status->SimpleText(), "");
     EXPECT_TRUE(w.Calls.Senders.empty()) << "Esc closed the menu, not the window's Close command";
+}
+
+// The bar follows the highlight onto a disabled entry too, by mouse and by
+// key, and shows nothing while the highlight is on no entry.
+TEST(StatusHints, TheHighlightShowsTheHintOfEveryEntryItLandsOnAndNoneOffThem)
+{
+    TCommandWindow w;
+    w.Characters->SetEnabled(false);
+    w.Close->SetHint("Close|Closes the window");
+    ASSERT_TRUE(ShowActive(*w.Form));
+    QMenu* filter = OpenBarMenu(w.Menu, w.Filter);
+    ASSERT_NE(filter, nullptr);
+    const struct {
+        const char* Step;
+        std::function<void()> Move;
+        const char* Shown;
+    } filterSteps[] = {
+        {"mouse on an enabled entry", [&] { HoverEntry(filter, w.IntegersItem); }, "Show/hide integer properties"},
+        {"mouse on a disabled entry", [&] { HoverEntry(filter, w.CharactersItem); }, "Show/hide character properties"},
+        {"mouse on the next entry", [&] { HoverEntry(filter, w.ArraysItem); }, "Show/hide arrays properties"},
+        {"key up onto the disabled entry", [&] { QTest::keyClick(filter, Qt::Key_Up); }, "Show/hide character properties"},
+    };
+    for (const auto& s : filterSteps) {
+        s.Move();
+        EXPECT_EQ(QtAction(filter, w.CharactersItem)->isEnabled(), false) << s.Step;
+        EXPECT_EQ(w.Status->SimpleText(), s.Shown) << s.Step;
+    }
+    CloseMenus();
+
+    QMenu* view = OpenBarMenu(w.Menu, w.View);
+    ASSERT_NE(view, nullptr);
+    const struct {
+        const char* Step;
+        std::function<void()> Move;
+        const char* Shown;
+    } viewSteps[] = {
+        {"mouse on an entry", [&] { HoverEntry(view, w.Close); }, "Closes the window"},
+        {"mouse on the line", [&] { HoverEntry(view, w.Line); }, ""},
+        {"mouse back on the entry", [&] { HoverEntry(view, w.Close); }, "Closes the window"},
+        {"mouse out of the menu",
+         [&] {
+             const QPoint outside(view->width() + 20, view->height() / 2);
+             for (int i = 0; i < 4; ++i) QTest::mouseMove(view, outside + QPoint(i, 0));
+         },
+         ""},
+    };
+    for (const auto& s : viewSteps) {
+        s.Move();
+        EXPECT_EQ(w.Status->SimpleText(), s.Shown) << s.Step;
+    }
+    CloseMenus();
 }
 
 TEST(StatusHints, AnItemsOwnHintShowsInPlaceOfItsActions)

@@ -60,6 +60,7 @@ IMPLEMENT_CLASS(TAppBuilder, AppBuilder)
     p.Method<&TAppBuilder::HelpAboutItemClick>("HelpAboutItemClick");
     p.Method<&TAppBuilder::PaletteButtonClick>("PaletteButtonClick");
     p.Method<&TAppBuilder::PaletteTabClick>("PaletteTabClick");
+    p.Method<&TAppBuilder::NotOfferedClick>("NotOfferedClick");
 }
 
 bool MainWindowShortCut(TShortCut key)
@@ -68,7 +69,11 @@ bool MainWindowShortCut(TShortCut key)
     return main && main->IsShortCut(key);
 }
 
-TAppBuilder::TAppBuilder(TComponent* AOwner) : TForm(AOwner) { ReadFormDescription(); }
+TAppBuilder::TAppBuilder(TComponent* AOwner) : TForm(AOwner)
+{
+    ReadFormDescription();
+    BindNotOffered(*this);
+}
 
 TAppBuilder::~TAppBuilder() = default;
 
@@ -193,13 +198,29 @@ void TAppBuilder::PaletteButtonClick(TObject* Sender)
     }
 }
 
-// The palette's page tabs: the chosen one is drawn bold.
+// The palette's page tabs: the chosen one is drawn bold, and the palette
+// shows the buttons of its page (a button's Tag is its page's, the tab's Tag;
+// -1 on every page).
 void TAppBuilder::PaletteTabClick(TObject* Sender)
 {
+    const auto* chosen = dynamic_cast<const TComponent*>(Sender);
+    if (!chosen) return;
     for (int i = 0; i < PaletteTabs->ControlCount(); ++i) {
         TControl* tab = PaletteTabs->Controls(i);
         TFontStyles style;
         if (tab == Sender) style << fsBold;
         tab->Font()->SetStyle(style);
     }
+    // A component chosen on the page left is chosen no longer: the pointer is.
+    bool chosenShown = false;
+    for (int i = 0; i < PaletteToolBar->ButtonCount(); ++i) {
+        TToolButton* button = PaletteToolBar->Buttons(i);
+        const bool shown = button->Tag() == -1 || button->Tag() == chosen->Tag();
+        button->SetVisible(shown);
+        if (!shown) button->SetDown(false);
+        chosenShown = chosenShown || (shown && button->Tag() != -1 && button->Down());
+    }
+    for (int i = 0; i < PaletteToolBar->ButtonCount(); ++i)
+        if (TToolButton* button = PaletteToolBar->Buttons(i); button->Tag() == -1 && !button->IsSeparator())
+            button->SetDown(!chosenShown);
 }

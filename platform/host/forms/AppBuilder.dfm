@@ -132,36 +132,42 @@ object AppBuilder: TAppBuilder
         Left = 84
         Top = 3
         Caption = 'Additional'
+        Tag = 1
         OnClick = PaletteTabClick
       end
       object Win32Tab: TLabel
         Left = 178
         Top = 3
         Caption = 'Win32'
+        Tag = 2
         OnClick = PaletteTabClick
       end
       object SystemTab: TLabel
         Left = 232
         Top = 3
         Caption = 'System'
+        Tag = 3
         OnClick = PaletteTabClick
       end
       object DataAccessTab: TLabel
         Left = 294
         Top = 3
         Caption = 'Data Access'
+        Tag = 4
         OnClick = PaletteTabClick
       end
       object DialogsTab: TLabel
         Left = 396
         Top = 3
         Caption = 'Dialogs'
+        Tag = 5
         OnClick = PaletteTabClick
       end
       object ActiveXTab: TLabel
         Left = 466
         Top = 3
         Caption = 'ActiveX'
+        Tag = 6
         OnClick = PaletteTabClick
       end
     end
@@ -180,11 +186,13 @@ object AppBuilder: TAppBuilder
         ImageIndex = 0
         Down = True
         Style = tbsCheck
+        Tag = -1
         OnClick = PaletteButtonClick
       end
       object TToolButton
         Width = 8
         Style = tbsSeparator
+        Tag = -1
       end
       object PaletteMainMenuButton: TToolButton
         Hint = 'MainMenu'
@@ -256,18 +264,24 @@ object AppBuilder: TAppBuilder
         Hint = 'Image'
         ImageIndex = 12
         Style = tbsCheck
+        Tag = 1
+        Visible = False
         OnClick = PaletteButtonClick
       end
       object PaletteTreeViewButton: TToolButton
         Hint = 'TreeView'
         ImageIndex = 13
         Style = tbsCheck
+        Tag = 2
+        Visible = False
         OnClick = PaletteButtonClick
       end
       object PaletteListViewButton: TToolButton
         Hint = 'ListView'
         ImageIndex = 14
         Style = tbsCheck
+        Tag = 2
+        Visible = False
         OnClick = PaletteButtonClick
       end
       object PaletteActionListButton: TToolButton

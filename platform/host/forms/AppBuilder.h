@@ -71,8 +71,14 @@ public:
     void HelpAboutItemClick(TObject* Sender);
     void PaletteButtonClick(TObject* Sender);
     void PaletteTabClick(TObject* Sender);
+    // A command the IDE has no part for: tells the user so (NotOffered.cpp).
+    void NotOfferedClick(TObject* Sender);
+    // Gives every menu item and action that window owns and that has no
+    // handler of its own NotOfferedClick (the main window's own at creation).
+    void BindNotOffered(TComponent& window);
 
 private:
+
     // The tool bar that a Toolbars item stands for, and its two items.
     struct TBarItems {
         TControl* Bar;

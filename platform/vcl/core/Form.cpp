@@ -339,6 +339,9 @@ bool TCustomForm::WidgetEvent(QWidget* watched, QEvent* event)
                 FTop = window->y();
             }
             return false;
+        case QEvent::WindowStateChange:
+            if (Application) Application->WindowStateChanged();
+            return false;
         case QEvent::WindowActivate: SetActive(true); return false;
         case QEvent::WindowDeactivate: SetActive(false); return false;
         default: break;

@@ -14,6 +14,7 @@
 #include "Graphics.h"
 #include "Listeners.h"
 #include "NotifyEvent.h"
+#include "ObjectLife.h"
 #include "ShortCuts.h"
 
 #include <QImage>
@@ -256,6 +257,15 @@ public:
     const AnsiString& Title() const { return FTitle; }
     void SetTitle(const AnsiString& title);
 
+    // Minimizes every shown form as one, and brings back those it minimized,
+    // the modal window (if one is open) on top. A modal window the window
+    // system minimizes takes the others along, and any of them restored
+    // brings all back: nothing stays on screen that the modal window blocks,
+    // and it is never left hidden behind a window it blocks.
+    void Minimize();
+    void Restore();
+    bool Minimized() const { return FMinimized; }
+
     // The long hint of what is under the mouse (or highlighted in a menu).
     const AnsiString& Hint() const { return FHint; }
     void SetHint(const AnsiString& hint);
@@ -296,6 +306,12 @@ private:
     friend class TCustomForm;
     friend class TApplicationEvents;
     void FormCreated(TCustomForm* form);
+    // A form's window was minimized or restored. The windows are set in
+    // step once the window system has settled: it reports each change of
+    // state later, in its own order, so the reports of the application's
+    // own requests can come after newer ones.
+    void WindowStateChanged();
+    void SettleWindows();
     void EnsureEvents();
 
     std::unique_ptr<QApplication> FQtApp;
@@ -304,6 +320,8 @@ private:
     AnsiString FTitle;
     AnsiString FHint;
     bool FShowHint = true;
+    bool FMinimized = false;
+    std::vector<TWeakRef<TCustomForm>> FMinimizedForms;
     bool FTerminated = false;
     bool FInIdle = false;
     TListeners<> FIdleHooks;

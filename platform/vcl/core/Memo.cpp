@@ -5,6 +5,7 @@
 #include "Guard.h"
 #include "QtDeliveries.h"
 
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 
 IMPLEMENT_CLASS(TMemo, StdCtrls)
@@ -92,6 +93,16 @@ void TMemo::EditorChanged()
     SetText(Editor()->toPlainText().toStdString());
 }
 
+// Tab stops every eight average characters of the memo's font, as the
+// system's edit controls set them: text laid out with tabs (the property-info
+// report) keeps its columns at the font's scale.
+void TMemo::FontChanged()
+{
+    inherited::FontChanged();
+    if (QPlainTextEdit* editor = Editor())
+        editor->setTabStopDistance(8 * QFontMetricsF(Font()->ToQFont()).averageCharWidth());
+}
+
 void TMemo::ColorChanged()
 {
     inherited::ColorChanged();
@@ -114,8 +125,10 @@ void TMemo::SetScrollBars(TScrollStyle value)
     FScrollBars = value;
     if (QPlainTextEdit* editor = Editor()) {
         const bool h = value == ssHorizontal || value == ssBoth, v = value == ssVertical || value == ssBoth;
+        // Without a vertical bar of its own the memo still shows one while
+        // lines are hidden below: otherwise nothing tells that they are there.
         editor->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        editor->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        editor->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
         // A horizontal scroll bar means long lines are not wrapped.
         editor->setLineWrapMode(FWordWrap && !h ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     }

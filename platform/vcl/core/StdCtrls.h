@@ -132,6 +132,7 @@ protected:
     QWidget* CreateWidget(QWidget* parent) override;
     void UpdateWidget() override;
     void TextChanged() override;
+    void FontChanged() override;
     void ColorChanged() override;
 
 private:

@@ -3,7 +3,10 @@
 #include "ClassBuilder.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <cmath>
 
 IMPLEMENT_CLASS(TCanvas, Graphics) {}
 
@@ -150,5 +153,9 @@ int TCanvas::TextWidth(const AnsiString& text) const
     return QFontMetrics(FFont->ToQFont()).horizontalAdvance(QString::fromStdString(text));
 }
 
-// The height of a line of the font, whatever the text.
-int TCanvas::TextHeight([[maybe_unused]] const AnsiString& text) const { return QFontMetrics(FFont->ToQFont()).height(); }
+// The height of a line of the font, whatever the text, in whole pixels as
+// text is laid out (a label sizes itself to it).
+int TCanvas::TextHeight([[maybe_unused]] const AnsiString& text) const
+{
+    return int(std::ceil(QFontMetricsF(FFont->ToQFont()).height()));
+}

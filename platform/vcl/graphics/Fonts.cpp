@@ -117,6 +117,28 @@ bool IsFixedPitchName(const QString& name)
            name.contains("Console", Qt::CaseInsensitive);
 }
 
+// Window descriptions are laid out for the faces of the class library's own
+// system. Drawn in whatever face the system prefers instead, their texts grow
+// out of the sizes the descriptions give; the metric-compatible faces keep
+// every advance and line as designed.
+QString MetricTwin(const QString& name)
+{
+    static const struct {
+        const char* Face;
+        const char* Twin;
+    } twins[] = {
+        {"MS Sans Serif", MetricSansFamily},  {"Microsoft Sans Serif", MetricSansFamily},
+        {"MS Shell Dlg", MetricSansFamily},   {"MS Shell Dlg 2", MetricSansFamily},
+        {"Arial", MetricSansFamily},          {"Helvetica", MetricSansFamily},
+        {"Courier New", MetricMonoFamily},    {"Courier", MetricMonoFamily},
+        {"Times New Roman", MetricSerifFamily}, {"MS Serif", MetricSerifFamily},
+        {"Times", MetricSerifFamily},
+    };
+    for (const auto& t : twins)
+        if (name.compare(QLatin1String(t.Face), Qt::CaseInsensitive) == 0) return QString::fromLatin1(t.Twin);
+    return {};
+}
+
 // The family the system really draws for a generic name.
 QString ResolvedFamily(const char* generic, QFont::StyleHint hint)
 {
@@ -125,11 +147,21 @@ QString ResolvedFamily(const char* generic, QFont::StyleHint hint)
     return QFontInfo(font).family();
 }
 
+// The first of the families that the system has, falling back to its own
+// choice for the generic name.
+QString FirstInstalled(const QString& family, const char* generic, QFont::StyleHint hint)
+{
+    return QFontDatabase::hasFamily(family) ? family : ResolvedFamily(generic, hint);
+}
+
 QString LookUpFamily(const QString& name)
 {
+    // A standard face goes to its twin even where the system has a face of
+    // that name: the library's texts then measure the same on every machine.
+    if (const QString twin = MetricTwin(name); !twin.isEmpty() && QFontDatabase::hasFamily(twin)) return twin;
     if (QFontDatabase::hasFamily(name)) return name;
-    static const QString sans = ResolvedFamily("sans-serif", QFont::SansSerif);
-    static const QString mono = ResolvedFamily("monospace", QFont::Monospace);
+    static const QString sans = FirstInstalled(MetricSansFamily, "sans-serif", QFont::SansSerif);
+    static const QString mono = FirstInstalled(MetricMonoFamily, "monospace", QFont::Monospace);
     return IsFixedPitchName(name) ? mono : sans;
 }
 

@@ -105,6 +105,13 @@ constexpr TFontCharset DEFAULT_CHARSET = TFontCharset(1);
 constexpr TFontCharset SYMBOL_CHARSET = TFontCharset(2);
 constexpr TFontCharset OEM_CHARSET = TFontCharset(255);
 
+// The faces a font of the library's standard names is drawn in: metric twins
+// of "MS Sans Serif" and "Arial", "Courier New", "Times New Roman" (Debian's
+// fonts-liberation2). A name the system lacks draws in the sans or mono one.
+inline constexpr const char* MetricSansFamily = "Liberation Sans";
+inline constexpr const char* MetricMonoFamily = "Liberation Mono";
+inline constexpr const char* MetricSerifFamily = "Liberation Serif";
+
 class TFont : public TPersistent {
     DECLARE_CLASS(TFont, TPersistent)
 public:

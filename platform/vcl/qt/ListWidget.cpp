@@ -2,8 +2,11 @@
 
 #include "Guard.h"
 #include "ItemPaint.h"
+#include "ItemToolTip.h"
 #include "ListModel.h"
 #include "ListViews.h"
+
+#include <QHelpEvent>
 
 TListWidget::TListWidget(QWidget* parent, TCustomListView& list) : QTableView(parent), FList(&list) {}
 
@@ -13,6 +16,28 @@ void TListWidget::paintEvent(QPaintEvent* event)
     QTableView::paintEvent(event);
 }
 
+QStyleOptionViewItem TListDelegate::CellOption(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    if (const TCustomListView* list = FView.List()) {
+        if (index.column() == 0)
+            if (const TCustomImageList* images = list->SmallImages()) ReserveDecoration(opt, *images);
+        opt.font = list->Font()->ToQFont();
+        opt.fontMetrics = QFontMetrics(opt.font);
+    }
+    return opt;
+}
+
+bool TListDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                              const QModelIndex& index)
+{
+    if (event && view && event->type() == QEvent::ToolTip && index.isValid() && FView.List() &&
+        ShowCutText(*event, *view, CellOption(option, index)))
+        return true;
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+}
+
 void TListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     TCustomListView* list = FView.List();
@@ -20,11 +45,8 @@ void TListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         [&] {
             TListItem* item = list ? list->FModel->ItemOf(index) : nullptr;
             if (!item) return;
-            QStyleOptionViewItem opt = option;
-            initStyleOption(&opt, index);
+            QStyleOptionViewItem opt = CellOption(option, index);
             const int column = index.column();
-            if (column == 0)
-                if (const TCustomImageList* images = list->SmallImages()) ReserveDecoration(opt, *images);
             const bool shownSelected = SelectionShown(item->Selected(), list->HideSelection(), &FView);
             TCanvas& canvas = *list->Canvas();
             if (FLast.Serial != FView.PaintSerial() || FLast.Row != index.row()) {

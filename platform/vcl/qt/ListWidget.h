@@ -33,8 +33,14 @@ class TListDelegate final : public QStyledItemDelegate {
 public:
     explicit TListDelegate(TListWidget& view) : QStyledItemDelegate(&view), FView(view) {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Over a cell the view cuts, its whole text.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 
 private:
+    // option for the cell of index as it is drawn before any custom drawing.
+    QStyleOptionViewItem CellOption(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
     // The row whose custom drawing ran last, in which paint, and its verdict.
     // The canvas keeps the font it chose until the next row.
     struct TRowDraw {

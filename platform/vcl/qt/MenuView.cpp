@@ -14,6 +14,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMenu>
+#include <QProxyStyle>
+#include <QStyleFactory>
 
 namespace {
 
@@ -55,6 +57,66 @@ public:
         });
         return false;  // the control sees the key as well
     }
+};
+
+// The class library's system highlights a disabled entry too, and the status
+// bar shows its hint; Qt's own styles pass over it.
+class TMenuStyle final : public QProxyStyle {
+public:
+    // Over the style the application draws with (the proxy owns its copy).
+    TMenuStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override
+    {
+        if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
+QStyle* MenuStyle()
+{
+    static QPointer<TMenuStyle> style;
+    if (!style) {
+        style = new TMenuStyle();
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
+// The menu of an item's own items. Qt tells of a highlighted entry (its
+// action's hovered signal) but not of a highlight that leaves every entry,
+// onto a line or out of the menu: the hint shown for an entry goes then.
+class TMenuPopup final : public QMenu {
+public:
+    TMenuPopup(const TMenuItem& item, std::shared_ptr<bool> alive) : FItem(item), FAlive(std::move(alive))
+    {
+        setStyle(MenuStyle());
+    }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        QMenu::mouseMoveEvent(event);
+        HighlightMoved();
+    }
+    void leaveEvent(QEvent* event) override
+    {
+        QMenu::leaveEvent(event);
+        HighlightMoved();
+    }
+
+private:
+    void HighlightMoved()
+    {
+        if (!*FAlive) return;
+        if (const QAction* active = activeAction(); active && !active->isSeparator()) return;
+        const TQtDelivery delivering(this);
+        Guarded([this] { ClearItemHintInside(&FItem); });
+    }
+
+    const TMenuItem& FItem;
+    std::shared_ptr<bool> FAlive;  // FItem's view: false once the item went
 };
 
 } // namespace
@@ -160,7 +222,7 @@ QMenu* TMenuItemView::Submenu()
 
 void TMenuItemView::MakeMenu()
 {
-    FMenu = new QMenu();
+    FMenu = new TMenuPopup(FItem, FAlive);
     // Opening the submenu clicks its item (so that its OnClick can prepare
     // the items) and brings the items' actions up to date.
     // Either may free the item, its menu or its form.
@@ -176,9 +238,12 @@ void TMenuItemView::Sync()
     if (!FAction) return;
     QAction* a = FAction;
     const bool bar = IsBarItem(FItem);
-    a->setSeparator(FItem.IsLine());
-    QString text = ToQt(FItem.Caption());
-    if (!bar && FItem.ShortCut()) text += u'\t' + ToQt(ShortCutToText(FItem.ShortCut()));
+    // A line is Qt's own separator: its caption "-" is only the item's mark,
+    // and a style draws whatever text a separator has as a section title.
+    const bool line = FItem.IsLine();
+    a->setSeparator(line);
+    QString text = line ? QString() : ToQt(FItem.Caption());
+    if (!line && !bar && FItem.ShortCut()) text += u'\t' + ToQt(ShortCutToText(FItem.ShortCut()));
     a->setText(text);
     a->setEnabled(FItem.Enabled());
     a->setVisible(FItem.Visible());

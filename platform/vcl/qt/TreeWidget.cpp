@@ -2,13 +2,40 @@
 
 #include "Guard.h"
 #include "ItemPaint.h"
+#include "ItemToolTip.h"
 #include "TreeModel.h"
 #include "TreeViews.h"
 
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 
-TTreeWidget::TTreeWidget(QWidget* parent, TCustomTreeView& tree) : QTreeView(parent), FTree(&tree) {}
+TTreeWidget::TTreeWidget(QWidget* parent, TCustomTreeView& tree) : QTreeView(parent), FTree(&tree)
+{
+    header()->setStretchLastSection(false);
+    // Only the shown rows are measured: a tree of a million nodes costs no
+    // more to fit than a screenful. Scrolled down, the new rows are measured.
+    header()->setResizeContentsPrecision(0);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { FitColumn(); });
+}
+
+void TTreeWidget::updateGeometries()
+{
+    QTreeView::updateGeometries();
+    FitColumn();
+}
+
+void TTreeWidget::FitColumn()
+{
+    // Resizing the section lays the view out again, which comes back here.
+    if (FFitting || !model() || !FTree) return;
+    FFitting = true;
+    const int width = std::max(viewport()->width(), sizeHintForColumn(0));
+    if (header()->sectionSize(0) != width) header()->resizeSection(0, width);
+    FFitting = false;
+}
 
 void TTreeWidget::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const
 {
@@ -29,12 +56,36 @@ void TTreeWidget::mousePressEvent(QMouseEvent* event)
     QTreeView::mousePressEvent(event);
 }
 
+QStyleOptionViewItem TTreeDelegate::NodeOption(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    if (const TCustomTreeView* tree = FView.Tree()) {
+        if (const TCustomImageList* images = tree->Images()) ReserveDecoration(opt, *images);
+        opt.font = tree->Font()->ToQFont();
+        opt.fontMetrics = QFontMetrics(opt.font);
+    }
+    return opt;
+}
+
 QSize TTreeDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    // The room of the picture counts in the width as well.
+    const QStyleOptionViewItem opt = NodeOption(option, index);
+    const QWidget* widget = opt.widget ? opt.widget : &FView;
+    QSize size = widget->style()->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget);
     if (const TCustomTreeView* tree = FView.Tree())
         if (const TCustomImageList* images = tree->Images()) size.setHeight(std::max(size.height(), images->Height() + 2));
     return size;
+}
+
+bool TTreeDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                              const QModelIndex& index)
+{
+    if (event && view && event->type() == QEvent::ToolTip && index.isValid() && FView.Tree() &&
+        ShowCutText(*event, *view, NodeOption(option, index)))
+        return true;
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 void TTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -44,13 +95,10 @@ void TTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         [&] {
             TTreeNode* node = tree ? tree->FModel->NodeOf(index) : nullptr;
             if (!node) return;
-            QStyleOptionViewItem opt = option;
-            initStyleOption(&opt, index);
-            if (const TCustomImageList* images = tree->Images()) {
-                // Every node keeps the room of a picture, shown or not.
-                ReserveDecoration(opt, *images);
+            // Every node keeps the room of a picture, shown or not.
+            QStyleOptionViewItem opt = NodeOption(option, index);
+            if (const TCustomImageList* images = tree->Images())
                 opt.icon = images->Icon(node->Selected() ? node->SelectedIndex() : node->ImageIndex());
-            }
             const bool shownSelected = SelectionShown(node->Selected(), tree->HideSelection(), &FView);
             TCanvas& canvas = *tree->Canvas();
             ResetItemCanvas(canvas, *tree->Font(), shownSelected);

@@ -20,13 +20,19 @@ public:
     void ScheduleLayout() { scheduleDelayedItemsLayout(); }
 
 protected:
+    // The one column is as wide as the widest of the shown lines, and never
+    // narrower than the view: a longer line scrolls sideways.
+    void updateGeometries() override;
     // With RowSelect the selection covers the indentation as well.
     void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
     // A right click opens the context menu and leaves the selection alone.
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void FitColumn();
+
     TCustomTreeView* FTree;
+    bool FFitting = false;
 };
 
 class TTreeDelegate final : public QStyledItemDelegate {
@@ -35,7 +41,13 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // Every row has the room of a picture, whether its node shows one or not.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Over a line the view cuts, its whole text.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 
 private:
+    // option for the node of index as it is drawn before any custom drawing.
+    QStyleOptionViewItem NodeOption(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
     TTreeWidget& FView;
 };

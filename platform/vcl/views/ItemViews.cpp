@@ -95,6 +95,10 @@ TRect TItemViewControl::ItemRect(const QModelIndex& index, bool wholeRow) const
     if (wholeRow) {
         r.setLeft(0);
         r.setRight(view->viewport()->width() - 1);
+    } else {
+        // A cell wider than the view (a long tree line) is shown only in part.
+        r = r.intersected(view->viewport()->rect());
+        if (r.isEmpty()) return {};
     }
     r.moveTopLeft(view->viewport()->mapTo(view, r.topLeft()));
     return Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
