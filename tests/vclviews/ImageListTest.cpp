@@ -139,9 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 // Each kind of holder lets go of a list that ends under it.
-TEST(ImageList, MenusToolBarsAndItemViewsLetGoOfAListThatEnds)
+TEST(ImageList, MenusToolBarsItemViewsAndActionListsLetGoOfAListThatEnds)
 {
     TForm form(nullptr);
+    auto* actions = new TActionList(&form);
     auto* menu = new TPopupMenu(&form);
     auto* bar = new TToolBar(&form);
     bar->SetParent(&form);
@@ -151,12 +152,14 @@ TEST(ImageList, MenusToolBarsAndItemViewsLetGoOfAListThatEnds)
     list->SetParent(&form);
     auto* images = new TImageList(&form);
     images->AddStrip(Strip(32));
+    actions->SetImages(images);
     menu->SetImages(images);
     bar->SetImages(images);
     tree->SetImages(images);
     list->SetSmallImages(images);
     form.Show();
     delete images;
+    EXPECT_EQ(actions->Images(), nullptr);
     EXPECT_EQ(menu->Images(), nullptr);
     EXPECT_EQ(bar->Images(), nullptr);
     EXPECT_EQ(tree->Images(), nullptr);

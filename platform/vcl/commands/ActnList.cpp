@@ -210,7 +210,6 @@ TCustomActionList::~TCustomActionList()
     if (Application) Application->RemoveIdleHook(this);
     for (TContainedAction* action : FActions) action->FActionList = nullptr;
     FActions.clear();
-    SetImages(nullptr);
 }
 
 TContainedAction* TCustomActionList::Actions(int index) const
@@ -225,13 +224,7 @@ int TCustomActionList::IndexOf(const TContainedAction* action) const
     return it == FActions.end() ? -1 : int(it - FActions.begin());
 }
 
-void TCustomActionList::SetImages(TCustomImageList* images)
-{
-    if (images == FImages) return;
-    if (FImages) FImages->RemoveFreeNotification(this);
-    FImages = images;
-    if (images) images->FreeNotification(this);
-}
+void TCustomActionList::SetImages(TCustomImageList* images) { FImages.SetImages(images); }
 
 void TCustomActionList::UpdateActions()
 {
@@ -273,7 +266,7 @@ bool TCustomActionList::FormVisible() const
 void TCustomActionList::Notification(TComponent* component, TOperation operation)
 {
     TComponent::Notification(component, operation);
-    if (operation == opRemove && component == FImages) FImages = nullptr;
+    FImages.Notification(component, operation);
 }
 
 TActionList::TActionList(TComponent* AOwner) : TCustomActionList(AOwner) {}

@@ -24,6 +24,7 @@
 #pragma once
 
 #include "Component.h"
+#include "ImageListLink.h"
 #include "NotifyEvent.h"
 #include "ObjectLife.h"
 #include "ShortCuts.h"
@@ -194,7 +195,7 @@ public:
     TContainedAction* Actions(int index) const;
     int IndexOf(const TContainedAction* action) const;
 
-    TCustomImageList* Images() const { return FImages; }
+    TCustomImageList* Images() const { return FImages.Images(); }
     void SetImages(TCustomImageList* images);
 
     // Runs every action's OnUpdate, in list order. A handler that throws is
@@ -213,7 +214,8 @@ private:
     friend class TContainedAction;
     std::vector<TContainedAction*> FActions;
     std::vector<const TContainedAction*> FFailedUpdates;  // of FActions
-    TCustomImageList* FImages = nullptr;
+    // The actions' pictures; the list itself draws none.
+    TImageListLink FImages{*this, [] {}};
 };
 
 class TActionList : public TCustomActionList {
