@@ -1,20 +1,15 @@
 #include "Forms.h"
 
-#include "ObjectLife.h"
-
 #include "ClassBuilder.h"
 #include "ControlEvents.h"
 #include "Guard.h"
 #include "Menus.h"
+#include "ObjectLife.h"
 #include "Reader.h"
-#include "StdCtrls.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QEventLoop>
 #include <QMoveEvent>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QWidget>
 
 IMPLEMENT_CLASS(TCustomForm, Forms) {}
@@ -52,18 +47,6 @@ std::vector<TCustomForm*>& FormList()
     return forms;
 }
 
-// Finds the first button inside control that satisfies pred and can be pressed.
-template <class P> TButton* FindButton(const TWinControl* control, P pred)
-{
-    for (int i = 0; i < control->ControlCount(); ++i) {
-        TControl* c = control->Controls(i);
-        if (!c->Visible() || !c->Enabled()) continue;
-        if (auto* b = dynamic_cast<TButton*>(c); b && pred(b)) return b;
-        if (auto* w = dynamic_cast<TWinControl*>(c))
-            if (TButton* b = FindButton(w, pred)) return b;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -353,257 +336,6 @@ bool TCustomForm::WidgetEvent(QWidget* watched, QEvent* event)
 QImage TCustomForm::Grab() { return Widget()->grab().toImage(); }
 
 bool TCustomForm::SaveImage(const AnsiString& fileName) { return Grab().save(QString::fromStdString(fileName), "PNG"); }
-
-// ---------------------------------------------------------------------------
-// Showing and closing
-
-void TCustomForm::VisibleChanged()
-{
-    if (Parent()) {
-        inherited::VisibleChanged();
-        return;
-    }
-    if (ComponentState().Contains(csLoading)) return;  // shown once it is read
-    if (Visible())
-        ShowWindow();
-    else
-        HideWindow();
-}
-
-void TCustomForm::Loaded()
-{
-    inherited::Loaded();
-    if (Visible() && !Parent()) ShowWindow();
-}
-
-void TCustomForm::ApplyPosition()
-{
-    auto centreOn = [this](const QRect& area) {
-        SetBounds(area.x() + (area.width() - Width()) / 2, area.y() + (area.height() - Height()) / 2, Width(), Height());
-    };
-    auto screenArea = [] {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        return screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
-    };
-    switch (FPosition) {
-    case poScreenCenter:
-    case poDesktopCenter: centreOn(screenArea()); break;
-    case poMainFormCenter:
-    case poOwnerFormCenter: {
-        TCustomForm* over = FPosition == poOwnerFormCenter ? dynamic_cast<TCustomForm*>(Owner()) : nullptr;
-        if (!over) over = Application->MainForm();
-        if (over && over != this && over->Visible())
-            centreOn(QRect(over->Left(), over->Top(), over->Width(), over->Height()));
-        else
-            centreOn(screenArea());
-        break;
-    }
-    default: break;
-    }
-}
-
-void TCustomForm::ShowWindow()
-{
-    QWidget* w = Widget();
-    try {
-        DoShow();
-    } catch (...) {
-        FVisible = false;
-        throw;
-    }
-    ApplyPosition();
-    PlaceWidget();
-    UpdateTabChain();
-    w->show();
-    w->activateWindow();
-    TWinControl* target = FActiveControl;
-    if (!target || !target->CanFocus()) {
-        target = nullptr;
-        for (TWinControl* c : TabOrderList())
-            if (c->TabStop() && c->CanFocus()) {
-                target = c;
-                break;
-            }
-    }
-    if (target) {
-        FActiveControl = nullptr;  // chosen while hidden: it enters now
-        FocusMoved(target);
-        target->Widget()->setFocus(Qt::ActiveWindowFocusReason);
-    }
-}
-
-void TCustomForm::HideWindow()
-{
-    QWidget* w = ExistingWidget();
-    if (!w || !w->isVisible()) return;
-    DoHide();
-    w->hide();
-}
-
-TModalResult TCustomForm::ShowModal()
-{
-    if (Visible() || Modal()) throw EInvalidOperation("Cannot make a visible window modal");
-    QWidget* previous = QApplication::activeWindow();
-    QWidget* window = Widget();
-    window->setWindowModality(Qt::ApplicationModal);
-    QEventLoop loop;
-    bool alive = true;
-    FAlive = &alive;
-    FModalLoop = &loop;
-    FModalResult = mrNone;
-    struct TModalEnd {
-        TCustomForm* Form;
-        bool& Alive;
-        ~TModalEnd()
-        {
-            if (!Alive) return;
-            Form->FModalLoop = nullptr;
-            Form->FAlive = nullptr;
-        }
-    } end{this, alive};
-
-    Show();
-    TCloseAction action = caHide;
-    for (;;) {
-        if (FModalResult == mrNone && !Application->Terminated()) loop.exec(QEventLoop::DialogExec);
-        if (!alive) return mrCancel;
-        if (FModalResult == mrNone) FModalResult = mrCancel;  // the application is ending
-        action = caHide;
-        if (!CloseQuery())
-            action = caNone;
-        else
-            DoClose(action);
-        if (!alive) return mrCancel;
-        if (action != caNone || Application->Terminated()) break;
-        FModalResult = mrNone;
-    }
-    const TModalResult result = FModalResult;
-    FModalLoop = nullptr;
-    Hide();
-    window->setWindowModality(Qt::NonModal);
-    // The window that was active before gets the focus back (and its OnActivate).
-    if (previous && previous != window) previous->activateWindow();
-    if (action == caFree) Release();
-    return result;
-}
-
-void TCustomForm::SetModalResult(TModalResult result)
-{
-    FModalResult = result;
-    if (FModalLoop && result != mrNone) FModalLoop->exit();
-}
-
-bool TCustomForm::CloseQuery()
-{
-    bool canClose = true;
-    OnCloseQuery(this, canClose);
-    return canClose;
-}
-
-void TCustomForm::DoClose(TCloseAction& action) { OnClose(this, action); }
-
-void TCustomForm::Close()
-{
-    if (Modal()) {
-        // The modal loop asks OnCloseQuery and OnClose once it ends.
-        if (FModalResult == mrNone) SetModalResult(mrCancel);
-        return;
-    }
-    if (!CloseQuery()) return;
-    TCloseAction action = caHide;
-    DoClose(action);
-    if (action == caNone) return;
-    Hide();
-    // Closing the main form ends its application.
-    if (auto* application = dynamic_cast<TApplication*>(Owner()); application && application->MainForm() == this)
-        application->Terminate();
-    if (action == caFree) Release();
-}
-
-void TCustomForm::Release()
-{
-    QMetaObject::invokeMethod(
-        Widget(), [this] { Guarded([this] { delete this; }); }, Qt::QueuedConnection);
-}
-
-// ---------------------------------------------------------------------------
-// Activation, focus and keys
-
-void TCustomForm::SetActive(bool active)
-{
-    if (active == FActive) return;
-    FActive = active;
-    if (active)
-        Activate();
-    else
-        Deactivate();
-}
-
-void TCustomForm::Activate() { OnActivate(this); }
-
-void TCustomForm::Deactivate() { OnDeactivate(this); }
-
-void TCustomForm::SetActiveControl(TWinControl* control)
-{
-    if (control == FActiveControl) return;
-    if (control && (control == this || !ContainsControl(control)))
-        throw EInvalidOperation("Invalid ActiveControl: the control is not inside the form");
-    if (!Visible()) {
-        FActiveControl = control;  // it takes the focus when the form shows
-        return;
-    }
-    if (control && !control->CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
-    FocusMoved(control);
-    if (control) control->Widget()->setFocus(Qt::OtherFocusReason);
-}
-
-void TCustomForm::FocusMoved(TWinControl* control)
-{
-    if (control == FActiveControl) return;
-    TWinControl* old = FActiveControl;
-    FActiveControl = control;
-    if (old) old->DoExit();
-    if (control && control == FActiveControl) control->DoEnter();
-}
-
-void TCustomForm::ControlGone(TControl* control)
-{
-    if (control == FActiveControl) FActiveControl = nullptr;
-}
-
-TWinControl* TCustomForm::FocusedControl() const
-{
-    if (auto* c = dynamic_cast<TWinControl*>(TControl::FromWidget(QApplication::focusWidget())))
-        if (GetParentForm(c) == this && c != this) return c;
-    return FActiveControl;
-}
-
-bool TCustomForm::IsShortCut(TShortCut key) { return FMenu && FMenu->IsShortCut(key); }
-
-bool TCustomForm::PreviewKey(TShortCut key)
-{
-    if (IsShortCut(key)) return true;
-    const std::uint16_t vk = ShortCutKey(key);
-    if ((vk != VK_ESCAPE && vk != VK_RETURN) || (key & (scCtrl | scAlt))) return false;
-    if (const TWinControl* focused = FocusedControl(); focused && focused->WantsKey(key)) return false;
-    return DialogKey(key);
-}
-
-bool TCustomForm::DialogKey(TShortCut key)
-{
-    const std::uint16_t vk = ShortCutKey(key);
-    TButton* button = nullptr;
-    if (vk == VK_ESCAPE) {
-        button = FindButton(this, [](const TButton* b) { return b->Cancel(); });
-    } else if (vk == VK_RETURN) {
-        button = dynamic_cast<TButton*>(FocusedControl());
-        if (!button || !button->Visible() || !button->Enabled())
-            button = FindButton(this, [](const TButton* b) { return b->Default(); });
-    }
-    if (!button) return false;
-    button->Click();
-    return true;
-}
 
 TForm::TForm(TComponent* AOwner) : TCustomForm(AOwner) {}
 
