@@ -1,12 +1,24 @@
-// The browser opened over the IDE itself and closed again, a hundred times in
-// one IDE, as a user chooses the Help menu's command and presses Esc: the
-// resident set after the first and after the last time (the argument is the
-// number of times).
+// The browser in the IDE, driven as a user drives it, through scripted
+// sessions of ide5's own windows:
+//
+//   - opened over the IDE itself and closed again, a hundred times in one
+//     IDE, as a user chooses the Help menu's command and presses Esc: the
+//     resident set after the first and after the last time (the argument is
+//     the number of times);
+//   - over a graph of 1,000 to 100,000 components that a package's command
+//     puts under the application: opening, each view toggle, the first
+//     selection after opening and a later one, each timed as the user meets
+//     it (the argument is the number of components).
 #include "ApplicationMain.h"
 #include "CycleMemory.h"
 #include "IDEHost.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -35,6 +47,91 @@ void OpenCloseOverTheIDE(benchmark::State& state)
 }
 BENCHMARK(OpenCloseOverTheIDE)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
+// One session per iteration opens the browser (which builds its tree), takes
+// its steps and closes it with Esc. After each step it lists the wizards,
+// and the moment the list's first line is written marks the step's end: a
+// step lasts from one mark to the next (each command runs once the
+// application is idle, so a step includes the work it leaves for later).
+// The browser keeps its window, toggles and selection between sessions: a
+// toggle is chosen twice, off and on again, and each session selects the
+// graph's root first.
+constexpr const char* Mark = "dump-wizards\n";
+constexpr const char* MarkLine = "id=\"QTV_IDEQuillexExpert_1\"";
+// The graph's root, and the first component it owns.
+constexpr const char* SelectRoot = "select PropsView.TreeView1 #2\n";
+constexpr const char* SelectModule = "select PropsView.TreeView1 #4\n";
+constexpr const char* Toggles[] = {"Objects", "Components", "Controls", "No names"};
+
+enum TStep { OpenStep, FirstClick, LaterClickModule, LaterClickRoot };
+
+std::string SessionSteps()
+{
+    std::string script = std::string("menu Help/QTV IDE Quillex Expert\n") + Mark;
+    for (const char* select : {SelectRoot, SelectModule, SelectRoot}) script += select + std::string(Mark);
+    for (const char* caption : Toggles)
+        for (int twice = 0; twice < 2; ++twice) script += std::string("menu View/") + caption + "\n" + Mark;
+    // The first selection after the last rebuild, and a later one.
+    for (const char* select : {SelectModule, SelectRoot}) script += select + std::string(Mark);
+    return script + "key Esc\n";
+}
+
+void BrowserOverAGraph(benchmark::State& state)
+{
+    const int components = int(state.range(0));
+    TIDEHost& ide = *IDE;
+    TScriptOutput made;
+    if (ide.RunScript("menu Help/Bench graph of " + std::to_string(components) + " components\n", made) != 0) {
+        state.SkipWithError("the graph's command failed");
+        return;
+    }
+    const std::string script = SessionSteps();
+    using TClock = std::chrono::steady_clock;
+    double open = 0, first = 0, later = 0, toggle = 0, slowestToggle = 0, firstAfterToggle = 0;
+    int failed = 0;
+    for (auto _ : state) {
+        std::vector<TClock::time_point> marks{TClock::now()};
+        TScriptOutput out([&](const AnsiString& line) {
+            if (line.starts_with(MarkLine)) marks.push_back(TClock::now());
+        });
+        failed += ide.RunScript(script, out) != 0;
+        const std::size_t expected = 1 + 1 + 3 + 2 * std::size(Toggles) + 2;
+        if (marks.size() != expected) {
+            ++failed;
+            continue;
+        }
+        const auto step = [&](std::size_t i) { return std::chrono::duration<double>(marks[i + 1] - marks[i]).count(); };
+        open += step(OpenStep);
+        first += step(FirstClick);
+        later += (step(LaterClickModule) + step(LaterClickRoot)) / 2;
+        double toggles = 0;
+        for (std::size_t i = 0; i < 2 * std::size(Toggles); ++i) {
+            toggles += step(LaterClickRoot + 1 + i);
+            slowestToggle = std::max(slowestToggle, step(LaterClickRoot + 1 + i));
+        }
+        toggle += toggles / double(2 * std::size(Toggles));
+        firstAfterToggle += step(LaterClickRoot + 1 + 2 * std::size(Toggles));
+    }
+    if (failed) state.SkipWithError("a scripted session failed");
+    const auto ms = [](double seconds) { return benchmark::Counter(seconds * 1000, benchmark::Counter::kAvgIterations); };
+    state.counters["open_ms"] = ms(open);
+    state.counters["first_click_ms"] = ms(first);
+    state.counters["later_click_ms"] = ms(later);
+    state.counters["toggle_ms"] = ms(toggle);
+    state.counters["slowest_toggle_ms"] = benchmark::Counter(slowestToggle * 1000);
+    state.counters["first_click_after_toggle_ms"] = ms(firstAfterToggle);
+    // The next size starts from a small graph, not from this one.
+    TScriptOutput dropped;
+    ide.RunScript("menu Help/Bench graph of 1000 components\n", dropped);
+}
+BENCHMARK(BrowserOverAGraph)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -42,7 +139,7 @@ int main(int argc, char** argv)
     return RunInApplication(argc, argv, [] {
         TIDEHost ide;
         ide.ShowWindows();
-        if (!ide.Packages().Load(IDEQUILLEX5_BPL)) return 1;
+        if (!ide.Packages().Load(IDEQUILLEX5_BPL) || !ide.Packages().Load(BENCH_GRAPHS_BPL)) return 1;
         IDE = &ide;
         benchmark::RunSpecifiedBenchmarks();
         IDE = nullptr;
