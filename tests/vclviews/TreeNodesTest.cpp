@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -242,6 +244,32 @@ TEST_F(TreeNodes, ClearDeletesEveryNodeOnce)
 
     AddAll({{"c", {"c1"}}});
     EXPECT_EQ(IndexOrder(Nodes), (Texts{"c", ".c1"}));
+}
+
+// Clear frees the nodes by their slots, not by the tree: every node of any
+// depth goes, an id of one of them finds nothing afterwards, and the nodes
+// made next are found by their own ids and by no old one.
+TEST_F(TreeNodes, AfterClearNoOldIdFindsANodeAndTheNewNodesFindTheirs)
+{
+    AddAll({{"a", {"a1", "a2"}}, {"b", {"b1"}}});
+    TTreeNode* deep = Nodes.GetNodeFromIndex(4);
+    for (int i = 0; i < 50; ++i) deep = Nodes.AddChild(deep, "deep " + IntToStr(i));
+    Nodes.Delete(Nodes.GetNodeFromIndex(1));  // a1: a free slot before the Clear
+    std::vector<std::uint64_t> old;
+    for (int i = 0; i < Nodes.Count(); ++i) old.push_back(Nodes.GetNodeFromIndex(i)->ItemId());
+    Events.Deleted.clear();
+
+    Nodes.Clear();
+    EXPECT_EQ(Events.Deleted.size(), old.size()) << "each node told of once";
+    for (const std::uint64_t id : old) EXPECT_EQ(Nodes.GetNode(id), nullptr) << "id " << id;
+
+    AddAll({{"c", {"c1", "c2", "c3"}}});
+    for (int i = 0; i < Nodes.Count(); ++i) {
+        TTreeNode* node = Nodes.GetNodeFromIndex(i);
+        EXPECT_EQ(Nodes.GetNode(node->ItemId()), node) << node->Text();
+        EXPECT_EQ(std::count(old.begin(), old.end(), node->ItemId()), 0) << node->Text() << " took an old id";
+    }
+    EXPECT_EQ(IndexOrder(Nodes), (Texts{"c", ".c1", ".c2", ".c3"}));
 }
 
 TEST_F(TreeNodes, AnUpdateBracketClosesWhenTheCodeInsideThrows)

@@ -148,18 +148,24 @@ void TTreeNode::SetExpanded(bool expanded)
         Collapse(false);
 }
 
+void TTreeNode::SetExpandedFlag(bool expanded)
+{
+    FExpanded = expanded;
+    if (expanded && !FExpandedListed) FOwner->ListExpanded(this);
+}
+
 void TTreeNode::Expand(bool recurse)
 {
     if (!recurse) {
         if (!HasChildren() || FExpanded) return;
-        FExpanded = true;
+        SetExpandedFlag(true);
         TreeView()->PushExpanded(this);
         return;
     }
     // Many nodes at once: one push of the whole expansion at the end.
     TTreeNodes::TUpdate update(*FOwner);
     for (TTreeNode* n : FOwner->Subtree(this))
-        if (n->HasChildren()) n->FExpanded = true;
+        if (n->HasChildren()) n->SetExpandedFlag(true);
     TreeView()->FExpansionPending = true;
 }
 
@@ -219,7 +225,7 @@ TTreeNodes::TTreeNodes(TCustomTreeView* owner)
 }
 
 // The tree view is going: the nodes go without OnDeletion and without telling Qt.
-TTreeNodes::~TTreeNodes() { Dispose(std::move(FRoot->FChildren)); }
+TTreeNodes::~TTreeNodes() { DisposeAll(); }
 
 TTreeNode* TTreeNodes::GetNodeFromIndex(int index) const
 {
@@ -593,13 +599,11 @@ void TTreeNodes::Clear()
     const bool selectionGone = FOwner->FSelected != nullptr;
     FOwner->FSelected = nullptr;
     if (!Updating()) FOwner->FModel->BeginReset();
-    std::vector<TTreeNodePtr> gone = std::move(FRoot->FChildren);
-    FRoot->FChildren.clear();
+    DisposeAll();
     FCount = 0;
     FUnsorted.clear();
     if (!Updating()) FOwner->FModel->EndReset();
     StructureChanged();
-    Dispose(std::move(gone));
 
     if (selectionGone) FOwner->SelectionDeleted();
     if (failure) std::rethrow_exception(failure);
@@ -616,6 +620,52 @@ void TTreeNodes::Dispose(std::vector<TTreeNodePtr> nodes)
         n->FChildren.clear();
         UnregisterNode(n.get());
     }
+}
+
+// Every node is in the slot table: walking it frees them in the order of
+// their memory (see RegisterNode), where a walk of the tree would jump from
+// each node to its children. The children's owning pointers are let go
+// first, so that no node frees another.
+void TTreeNodes::DisposeAll() noexcept
+{
+    const TTreeNode* root = FRoot.get();
+    for (auto& child : FRoot->FChildren) (void)child.release();
+    FRoot->FChildren.clear();
+    FFreeSlots.clear();
+    for (std::size_t slot = FSlots.size(); slot-- > 0;) {
+        TTreeNode* node = FSlots[slot];
+        if (node == root) continue;
+        if (node) {
+            for (auto& child : node->FChildren) (void)child.release();
+            node->FChildren.clear();
+            TTreeNodeDelete()(node);
+            FSlots[slot] = nullptr;
+            ++FGenerations[slot];
+        }
+        FFreeSlots.push_back(std::uint32_t(slot));
+    }
+    FExpandedIds.clear();
+    FExpandedPruned = 0;
+}
+
+void TTreeNodes::ListExpanded(TTreeNode* node)
+{
+    // Pruned whenever it has doubled, so that ids of nodes deleted while no
+    // view reads the list cannot pile up.
+    if (FExpandedIds.size() >= 2 * FExpandedPruned + 64) PruneExpanded();
+    node->FExpandedListed = true;
+    FExpandedIds.push_back(node->FId);
+}
+
+void TTreeNodes::PruneExpanded()
+{
+    std::erase_if(FExpandedIds, [this](std::uint64_t id) {
+        TTreeNode* node = NodeFromId(id);
+        if (node && node->FExpanded) return false;
+        if (node) node->FExpandedListed = false;
+        return true;
+    });
+    FExpandedPruned = FExpandedIds.size();
 }
 
 void TTreeNodes::BeginUpdate()
@@ -642,6 +692,8 @@ std::uint64_t TTreeNodes::RegisterNode(TTreeNode* node)
         slot = std::uint32_t(FSlots.size());
         FSlots.push_back(node);
         FGenerations.push_back(0);
+        // Room for every slot to be free, so that freeing nodes never allocates.
+        if (FFreeSlots.capacity() < FSlots.capacity()) FFreeSlots.reserve(FSlots.capacity());
     }
     return std::uint64_t(FGenerations[slot]) << 32 | slot;
 }
