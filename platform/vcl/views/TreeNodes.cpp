@@ -5,6 +5,8 @@
 #include "TreeModel.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <new>
 #include <optional>
 #include <unordered_set>
@@ -24,14 +26,58 @@ bool TextBefore(const TTreeNodePtr& a, const TTreeNodePtr& b)
     return CompareText(a->Text(), b->Text()) < 0;
 }
 
+// The first bytes of a text as CompareText sees them (a to z folded to
+// upper case), zeros after its end, and where its node stood. Two keys whose
+// bytes differ are in the texts' order; only texts whose first bytes agree
+// need comparing whole.
+struct TTextKey {
+    static constexpr std::size_t Bytes = 24;
+    std::array<unsigned char, Bytes> Prefix;
+    std::uint32_t Position;
+};
+
+TTextKey KeyOf(const AnsiString& text, std::uint32_t position)
+{
+    TTextKey key{{}, position};
+    const std::size_t n = std::min(text.size(), TTextKey::Bytes);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        key.Prefix[i] = c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 32) : c;
+    }
+    return key;
+}
+
+// A large level is sorted by keys that lie side by side, where comparing the
+// nodes themselves would fetch two nodes and their texts, scattered over the
+// heap, for every comparison.
+void SortByKeys(std::vector<TTreeNodePtr>& children)
+{
+    std::vector<TTextKey> keys;
+    std::vector<TTreeNodePtr> sorted;
+    try {
+        keys.reserve(children.size());
+        sorted.reserve(children.size());
+    } catch (const std::bad_alloc&) {
+        std::stable_sort(children.begin(), children.end(), TextBefore);
+        return;
+    }
+    for (std::size_t i = 0; i < children.size(); ++i) keys.push_back(KeyOf(children[i]->Text(), std::uint32_t(i)));
+    std::sort(keys.begin(), keys.end(), [&](const TTextKey& a, const TTextKey& b) {
+        if (const int c = std::memcmp(a.Prefix.data(), b.Prefix.data(), TTextKey::Bytes)) return c < 0;
+        if (const int c = CompareText(children[a.Position]->Text(), children[b.Position]->Text())) return c < 0;
+        return a.Position < b.Position;  // equal texts keep their order
+    });
+    for (const TTextKey& key : keys) sorted.push_back(std::move(children[key.Position]));
+    children.swap(sorted);
+}
+
 // Puts children in text order, equal texts keeping theirs. Most levels hold
-// a handful of nodes: those are sorted in place, without the buffer that
-// stable_sort allocates.
+// a handful of nodes: those are sorted in place, without a buffer.
 void SortByText(std::vector<TTreeNodePtr>& children)
 {
     constexpr std::size_t SmallLevel = 16;
     if (children.size() > SmallLevel) {
-        std::stable_sort(children.begin(), children.end(), TextBefore);
+        SortByKeys(children);
         return;
     }
     for (auto i = children.begin() + (children.empty() ? 0 : 1); i < children.end(); ++i) {
