@@ -677,19 +677,19 @@ void TTreeNodes::DisposeAll() noexcept
     const TTreeNode* root = FRoot.get();
     for (auto& child : FRoot->FChildren) (void)child.release();
     FRoot->FChildren.clear();
-    FFreeSlots.clear();
+    // Descending, so that the pool hands the storage back in ascending
+    // order, as the slots are handed out again (from FFirstUnused on).
     for (std::size_t slot = FSlots.size(); slot-- > 0;) {
         TTreeNode* node = FSlots[slot];
-        if (node == root) continue;
-        if (node) {
-            for (auto& child : node->FChildren) (void)child.release();
-            node->FChildren.clear();
-            TTreeNodeDelete()(node);
-            FSlots[slot] = nullptr;
-            ++FGenerations[slot];
-        }
-        FFreeSlots.push_back(std::uint32_t(slot));
+        if (!node || node == root) continue;
+        for (auto& child : node->FChildren) (void)child.release();
+        node->FChildren.clear();
+        TTreeNodeDelete()(node);
+        FSlots[slot] = nullptr;
+        ++FGenerations[slot];
     }
+    FFreeSlots.clear();
+    FFirstUnused = 0;
     FExpandedIds.clear();
     FExpandedPruned = 0;
 }
@@ -734,12 +734,14 @@ std::uint64_t TTreeNodes::RegisterNode(TTreeNode* node)
         slot = FFreeSlots.back();
         FFreeSlots.pop_back();
         FSlots[slot] = node;
+    } else if (FFirstUnused < FSlots.size()) {
+        slot = FFirstUnused++;
+        FSlots[slot] = node;
     } else {
         slot = std::uint32_t(FSlots.size());
         FSlots.push_back(node);
         FGenerations.push_back(0);
-        // Room for every slot to be free, so that freeing nodes never allocates.
-        if (FFreeSlots.capacity() < FSlots.capacity()) FFreeSlots.reserve(FSlots.capacity());
+        FFirstUnused = std::uint32_t(FSlots.size());
     }
     return std::uint64_t(FGenerations[slot]) << 32 | slot;
 }

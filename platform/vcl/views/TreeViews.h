@@ -280,6 +280,9 @@ private:
     std::vector<TTreeNode*> FSlots;
     std::vector<std::uint32_t> FGenerations;
     std::vector<std::uint32_t> FFreeSlots;
+    // Slots from here on are free too: after a Clear every slot is, without
+    // a list of them that would cost memory for every slot.
+    std::uint32_t FFirstUnused = 0;
     // The ids of the nodes expanded since they were made, each once, some
     // collapsed or gone since: after a reset of its model the view hears of
     // these alone rather than of every node with children.
