@@ -61,7 +61,9 @@ def main(path, ide_path=None):
         cells = []
         for n in sizes:
             key = f"{name}/{n}"
-            if fmt is None:
+            if not any(r == key or r.startswith(key + "/") for r in runs):
+                cells.append("not run")
+            elif fmt is None:
                 cells.append("{:.3g}".format(real(key)))
             elif fmt == "ns":
                 cells.append("{:.3g}".format(cpu(key) * 1e6 / 1000))
