@@ -322,6 +322,10 @@ TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, AnsiString text, TObject* d
     TTreeNode* node = owned.get();
     node->FId = RegisterNode(node);
     auto& c = parent->FChildren;
+    // Three children fit the heap's smallest chunk, where one or two take
+    // as much: most parents of a browser's tree have no more, and the growth
+    // from one to two to four would cost them two reallocations.
+    if (c.capacity() == 0) c.reserve(3);
     if (Updating()) {
         // Appended now, put in order once, when the order is needed next.
         node->FIndex = int(c.size());
