@@ -10,6 +10,9 @@
 
 namespace {
 
+// The class tests the rebuild makes: the class library's own records.
+template <class T> bool Is(const TObject* object) { return object->InheritsFrom(T::StaticClass()); }
+
 class TWalker {
 public:
     TWalkCount Count;
@@ -31,20 +34,19 @@ private:
             if (!value) continue;
             Line(list.NodeCaption(i));
             const bool onPath = std::find(FPath.begin(), FPath.end(), value) != FPath.end();
-            if (!dynamic_cast<TComponent*>(value) && !onPath) Objects(value);
+            if (!Is<TComponent>(value) && !onPath) Objects(value);
         }
         FPath.pop_back();
     }
 
     void Owned(TObject* object)
     {
-        auto* owner = dynamic_cast<TComponent*>(object);
-        if (!owner) return;
+        if (!Is<TComponent>(object)) return;
+        auto* owner = static_cast<TComponent*>(object);
         for (int i = 0; i < owner->GetComponentCount(); ++i) {
             TComponent* component = owner->GetComponent(i);
             // The kind tests that choose a line's picture.
-            if (auto* control = dynamic_cast<TControl*>(component))
-                Count.WindowedControls += dynamic_cast<TWinControl*>(control) ? 1 : 0;
+            if (Is<TControl>(component)) Count.WindowedControls += Is<TWinControl>(component) ? 1 : 0;
             Line(ComponentCaption(component));
             Branches(component);
         }

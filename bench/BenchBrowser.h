@@ -19,6 +19,13 @@ public:
     TPropsView& View() { return *FView; }
     // Every node of the current tree.
     int NodeCount() const;
+    // The captions of the current tree: their mean length in bytes, and the
+    // share of them too long to be held in the string itself (on the heap).
+    struct TCaptions {
+        double MeanBytes = 0;
+        double HeapShare = 0;
+    };
+    TCaptions Captions() const;
     // Paints the tree view once, as a view on screen would: the view lays
     // its rows out and asks the model for the rows it shows.
     void PaintTree();

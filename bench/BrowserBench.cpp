@@ -5,8 +5,8 @@
 //                       properties read as RebuildTree does, nothing built
 //   RebuildTree         the whole tree, previous one cleared, sorted, root expanded
 //   FillPropertyList    the pane for the object with fifty class-typed rows
-//   FirstFillAfterRebuild  the same, first after a rebuild: it pays for the
-//                       table of object nodes that FindObjectNode keeps
+//   FirstFillAfterRebuild  the same, first after a rebuild: whatever a
+//                       rebuild leaves to the first look-ups waits here
 //   FindObjectNode      look-ups on a built tree, per look-up
 //   TreeMemory          resident and heap bytes per tree node, the shown
 //                       tree view painted once
@@ -60,6 +60,9 @@ void RebuildTree(benchmark::State& state)
     browser.View().RebuildTree();  // the first build also makes the node storage
     for (auto _ : state) browser.View().RebuildTree();
     state.counters["nodes"] = browser.NodeCount();
+    const TBenchBrowser::TCaptions captions = browser.Captions();
+    state.counters["caption_mean_bytes"] = captions.MeanBytes;
+    state.counters["caption_heap_share"] = captions.HeapShare;
     state.SetItemsProcessed(state.iterations() * browser.NodeCount());
 }
 BENCHMARK(RebuildTree)->Apply(Sizes);
@@ -93,7 +96,9 @@ void FirstFillAfterRebuild(benchmark::State& state)
     }
     state.counters["nodes"] = browser.NodeCount();
 }
-BENCHMARK(FirstFillAfterRebuild)->Apply(Sizes);
+// Each iteration pays for a whole rebuild outside the timing: a fixed count
+// keeps the run short.
+BENCHMARK(FirstFillAfterRebuild)->Apply(Sizes)->Iterations(20);
 
 // Components and non-component objects of the graph, drawn at random.
 std::vector<TObject*> LookupSample(const TObjectGraph& graph, int count)

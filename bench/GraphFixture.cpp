@@ -4,18 +4,18 @@
 
 #include <cstdio>
 
-IMPLEMENT_CLASS(TBenchData, BenchGraph)
+IMPLEMENT_CLASS(TBenchLinkSettings, BenchGraph)
 {
-    p.Property("Target", &TBenchData::FTarget);
-    p.Property("Next", &TBenchData::Next);
-    p.Property("Note", &TBenchData::FNote);
+    p.Property("Target", &TBenchLinkSettings::FTarget);
+    p.Property("NextSettings", &TBenchLinkSettings::Next);
+    p.Property("Note", &TBenchLinkSettings::FNote);
 }
 
 IMPLEMENT_CLASS(TBenchLink, BenchGraph)
 {
     p.Property("Target", &TBenchLink::FTarget);
     p.Property("Control", &TBenchLink::FControl);
-    p.Property("Data", &TBenchLink::Data);
+    p.Property("LinkSettings", &TBenchLink::Data);
     p.Property("Caption", &TBenchLink::FCaption);
 }
 

@@ -13,14 +13,14 @@
 
 // A non-component object held by a property: a link to some component and,
 // now and then, a further object of its own.
-class TBenchData : public TPersistent {
-    DECLARE_CLASS(TBenchData, TPersistent)
+class TBenchLinkSettings : public TPersistent {
+    DECLARE_CLASS(TBenchLinkSettings, TPersistent)
 public:
-    TBenchData() = default;
+    TBenchLinkSettings() = default;
     TComponent* FTarget = nullptr;
-    std::unique_ptr<TBenchData> FNext;
+    std::unique_ptr<TBenchLinkSettings> FNext;
     AnsiString FNote;
-    TBenchData* Next() const { return FNext.get(); }
+    TBenchLinkSettings* Next() const { return FNext.get(); }
 };
 
 // A non-visual component with three class-typed properties: a component
@@ -31,9 +31,9 @@ public:
     using TComponent::TComponent;
     TComponent* FTarget = nullptr;
     TControl* FControl = nullptr;
-    std::unique_ptr<TBenchData> FData;
+    std::unique_ptr<TBenchLinkSettings> FData;
     AnsiString FCaption;
-    TBenchData* Data() const { return FData.get(); }
+    TBenchLinkSettings* Data() const { return FData.get(); }
 };
 
 // A non-visual component that owns links and names one of them.
@@ -71,6 +71,6 @@ class TBenchRoot : public TComponent {
 public:
     using TComponent::TComponent;
     TForm* FMainForm = nullptr;
-    TBenchData FSettings;
-    TBenchData* Settings() { return &FSettings; }
+    TBenchLinkSettings FSettings;
+    TBenchLinkSettings* Settings() { return &FSettings; }
 };

@@ -4,6 +4,7 @@
 #include "Menus.h"
 #include "StdCtrls.h"
 
+#include <cstdint>
 #include <map>
 #include <random>
 #include <string>
@@ -11,18 +12,32 @@
 
 namespace {
 
-// Names a component after its class and a running number per owner and
-// class: Label1, Label2, Button1, ...
+// Names a component after its class, most of them with a word of what it
+// is for, and a running number per owner and name: Label1, ButtonSave1,
+// PanelCustomerDetails2, ... Names as long as a real project's make captions
+// as long as the IDE's own tree has (about 19 bytes, three in five beyond
+// what a string holds without the heap); bare class names alone would make
+// them shorter and the tree cheaper than in use.
 class TNamer {
 public:
     void Name(TComponent* component)
     {
-        const std::string base = component->ClassName().Str().substr(1);
+        static constexpr const char* Purposes[] = {
+            "Save",    "Open",    "Customer", "Address",  "Status",   "OrderDetails", "Search",  "Options",
+            "Preview", "Summary", "Invoice",  "Settings", "Toolbar",  "Navigation",   "Filter",  "Totals",
+        };
+        std::string base = component->ClassName().Str().substr(1);
+        // Drawn from the class and how many of it this owner has: the same
+        // for every run, and not the same words in every form.
+        std::uint32_t pick = 2166136261u;
+        for (const char c : base + std::to_string(FClassCount[base]++)) pick = (pick ^ std::uint8_t(c)) * 16777619u;
+        if (pick % 100 < 90) base += Purposes[(pick >> 8) % std::size(Purposes)];
         component->SetName(base + std::to_string(++FNext[base]));
     }
 
 private:
     std::unordered_map<std::string, int> FNext;
+    std::unordered_map<std::string, int> FClassCount;
 };
 
 // Builds one graph; the budget counts components still to make.
@@ -124,13 +139,13 @@ public:
 
     TComponent* AnyComponent() { return FAll[std::size_t(Uniform(0, int(FAll.size()) - 1))]; }
 
-    TBenchData* NewData(TBenchData* data)
+    TBenchLinkSettings* NewData(TBenchLinkSettings* data)
     {
         data->FTarget = AnyComponent();
         data->FNote = "note";
         FObjects.push_back(data);
         if (Chance(30)) {
-            data->FNext = std::make_unique<TBenchData>();
+            data->FNext = std::make_unique<TBenchLinkSettings>();
             NewData(data->FNext.get());
         }
         return data;
@@ -142,7 +157,7 @@ public:
         for (TBenchLink* link : FPendingLinks) {
             link->FTarget = AnyComponent();
             link->FCaption = link->Name();
-            link->FData = std::make_unique<TBenchData>();
+            link->FData = std::make_unique<TBenchLinkSettings>();
             NewData(link->FData.get());
         }
     }

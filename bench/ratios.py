@@ -61,7 +61,9 @@ def main(path, ide_path=None):
         cells = []
         for n in sizes:
             key = f"{name}/{n}"
-            if fmt is None:
+            if not any(r == key or r.startswith(key + "/") for r in runs):
+                cells.append("not run")
+            elif fmt is None:
                 cells.append("{:.3g}".format(real(key)))
             elif fmt == "ns":
                 cells.append("{:.3g}".format(cpu(key) * 1e6 / 1000))
@@ -78,13 +80,24 @@ def main(path, ide_path=None):
     print("| ratio | measured | target |")
     print("|---|---|---|")
     for n in sizes:
-        print(f"| RebuildTree / BareWalk at {n:,} | {cpu(f'RebuildTree/{n}') / cpu(f'BareWalk/{n}'):.2f} | <= 3 |")
-    print(f"| RebuildTree 100,000 / 10,000 | {cpu('RebuildTree/100000') / cpu('RebuildTree/10000'):.2f} | <= 11 |")
+        print(f"| RebuildTree / BareWalk at {n:,} | {cpu(f'RebuildTree/{n}') / cpu(f'BareWalk/{n}'):.2f} | <= 2 |")
+    print(f"| RebuildTree 100,000 / 10,000 | {cpu('RebuildTree/100000') / cpu('RebuildTree/10000'):.2f} | <= 10.5 |")
     print(f"| FillPropertyList 100,000 / 1,000 | "
           f"{cpu('FillPropertyList/100000') / cpu('FillPropertyList/1000'):.2f} | <= 1.5 |")
     print(f"| FirstFillAfterRebuild 100,000 / 1,000 | "
-          f"{cpu('FirstFillAfterRebuild/100000') / cpu('FirstFillAfterRebuild/1000'):.2f} | (no target) |")
-    print(f"| resident bytes per tree node at 100,000 | {mem[2]['rss_bytes_per_node']:.0f} | <= 200 |")
+          f"{cpu('FirstFillAfterRebuild/100000') / cpu('FirstFillAfterRebuild/1000'):.2f} | <= 1.5 |")
+    print(f"| resident bytes per tree node at 100,000 | {mem[2]['rss_bytes_per_node']:.0f} | <= 160 |")
+    rebuild = find(runs, "RebuildTree/100000")
+    if "caption_mean_bytes" in rebuild:
+        print(f"| captions at 100,000: mean bytes / share on the heap | {rebuild['caption_mean_bytes']:.1f} / "
+              f"{rebuild['caption_heap_share'] * 100:.0f} % | as the IDE's tree: 19 / 59 % |")
+    for peer in ("StandardItemModelOfTheTree", "TreeWidgetOfTheTree"):
+        try:
+            cells = [(cpu(f"BareWalk/{n}") + cpu(f"{peer}/{n}")) / cpu(f"RebuildTree/{n}") for n in sizes]
+        except KeyError:
+            continue
+        print(f"| (BareWalk + {peer}) / RebuildTree, 1,000 / 10,000 / 100,000 | "
+              + " / ".join(f"{c:.2f}" for c in cells) + " | (peer) |")
     oc = find(runs, "OpenClose")
     print(f"| open/close x100 over 10,000: resident MB after 1 / after 100 | "
           f"{oc['rss_MB_after_1']:.1f} / {oc['rss_MB_after_last']:.1f} "

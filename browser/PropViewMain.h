@@ -102,7 +102,8 @@ public:
     TTreeNode* FindObjectNode(TObject* object);
     // Records node, just added, as showing its object: when that ends, the
     // node goes (PropViewWatch.cpp).
-    void WatchNode(TTreeNode* node);
+    // Returns whether the object was shown by an earlier node of this tree.
+    bool WatchNode(TTreeNode* node);
 
     // The property pane.
     void FillPropertyList(TObject* object);

@@ -19,6 +19,14 @@ constexpr int ObjectsGroupImage = 18;
 constexpr int ControlImage = 19;
 constexpr int WinControlImage = 20;
 
+// object as a T, or none: a test of the class library's own class records,
+// which costs a few steps up the parent chain, where dynamic_cast compares
+// type names across the modules.
+template <class T> T* ClassCast(TObject* object)
+{
+    return object && object->InheritsFrom(T::StaticClass()) ? static_cast<T*>(object) : nullptr;
+}
+
 void SetImage(TTreeNode* node, int image)
 {
     node->SetImageIndex(image);
@@ -188,7 +196,7 @@ void TPropsView::TBranchBuilder::ScheduleBranches(TTreeNode* node, TObject* obje
 
 void TPropsView::TBranchBuilder::StartOwned(TTreeNode* node, TObject* object)
 {
-    auto* owner = dynamic_cast<TComponent*>(object);
+    auto* owner = ClassCast<TComponent>(object);
     if (!owner || owner->GetComponentCount() == 0) return;
 
     TTreeNode* components = FNodes.AddChild(node, "Components");
@@ -209,11 +217,11 @@ bool TPropsView::TBranchBuilder::Advance(TOwnedLevel& level)
         level.Last = component;
         if (component->Name().empty() && !level.ShowNonames) continue;
         if (level.Again && ShownIn(component, level)) continue;
-        if (auto* control = dynamic_cast<TControl*>(component)) {
+        if (auto* control = ClassCast<TControl>(component)) {
             if (!level.ShowControls) continue;
             TTreeNode* child = FNodes.AddChildObject(level.Controls, ComponentCaption(control), control);
             FView.WatchNode(child);
-            SetImage(child, dynamic_cast<TWinControl*>(control) ? WinControlImage : ControlImage);
+            SetImage(child, ClassCast<TWinControl>(control) ? WinControlImage : ControlImage);
             ScheduleBranches(child, control);
         } else {
             if (!level.ShowComponents) continue;
@@ -283,9 +291,10 @@ bool TPropsView::TBranchBuilder::Advance(TObjectsLevel& level)
         // only; where it shows again (a cycle closing, an object held twice)
         // its node is a leaf. So the tree stays as large as the objects
         // shown and their properties, whatever holds what.
-        const bool expand = !dynamic_cast<TComponent*>(value) && !FView.FShown.Shows(value);
+        const bool component = ClassCast<TComponent>(value) != nullptr;
         TTreeNode* child = FNodes.AddChildObject(level.Group, std::move(caption), value);
-        FView.WatchNode(child);
+        const bool shownBefore = FView.WatchNode(child);
+        const bool expand = !component && !shownBefore;
         SetImage(child, ObjectImage);
         if (expand) Schedule(TStep::StartObjects, child, value);
         return true;
@@ -327,7 +336,7 @@ TTreeNode* TPropsView::OwnerNodeOf(TTreeNode* node) const
 bool TPropsView::IsReferenceNode(TTreeNode* node) const
 {
     if (!node->GetParent()) return false;
-    auto* component = dynamic_cast<TComponent*>(NodeObject(node));
+    auto* component = ClassCast<TComponent>(NodeObject(node));
     if (!component) return false;
     TTreeNode* ownerNode = OwnerNodeOf(node);
     if (!ownerNode) return false;

@@ -11,9 +11,10 @@
 
 #include <algorithm>
 
-void TPropsView::WatchNode(TTreeNode* node)
+bool TPropsView::WatchNode(TTreeNode* node)
 {
-    if (TObject* object = NodeObject(node)) FShown.Add(object, node);
+    TObject* object = NodeObject(node);
+    return object && FShown.Add(object, node);
 }
 
 void TPropsView::ObjectEnded(const TObject* object, TShownObjects::TChain chain)

@@ -2,11 +2,13 @@
 
 #include "ComCtrls.h"
 
-void TShownObjects::Add(const TObject* object, const TTreeNode* node)
+bool TShownObjects::Add(const TObject* object, const TTreeNode* node)
 {
     const auto at = std::uint32_t(FRecords.size() + 1);
     const TChain before = Current(Watch(object, std::uint64_t(FGeneration) << 32 | at));
-    FRecords.push_back({node->ItemId(), before.Last});
+    const std::uint64_t id = node->ItemId();
+    FRecords.push_back({std::uint32_t(id), std::uint32_t(id >> 32), before.Last});
+    return !before.Empty();
 }
 
 void TShownObjects::Clear()

@@ -33,8 +33,10 @@ public:
 
     explicit TShownObjects(TEndHandler onEnd) : FOnEnd(std::move(onEnd)) {}
 
-    // node, just added, shows object (alive).
-    void Add(const TObject* object, const TTreeNode* node);
+    // node, just added, shows object (alive); returns whether an earlier
+    // node of this tree shows it too (one look-up of the object's watch
+    // where Shows and Add would take two).
+    bool Add(const TObject* object, const TTreeNode* node);
     // A new tree: no object is shown.
     void Clear();
     // Stops watching: nothing is told any more.
@@ -47,14 +49,19 @@ public:
     template <class F> void ForEachNode(TChain chain, const TTreeNodes& nodes, F&& f) const
     {
         for (std::uint32_t at = chain.Last; at != 0; at = FRecords[at - 1].Previous)
-            if (TTreeNode* node = NodeOf(nodes, FRecords[at - 1].NodeId)) f(node);
+            if (TTreeNode* node = NodeOf(nodes, FRecords[at - 1].NodeId())) f(node);
     }
 
 private:
+    // The node's id in two halves: without the padding a 64-bit member
+    // would bring, a record takes 12 bytes rather than 16.
     struct TRecord {
-        std::uint64_t NodeId;
+        std::uint32_t IdLow;
+        std::uint32_t IdHigh;
         std::uint32_t Previous;  // the object's record before, + 1; 0: none
+        std::uint64_t NodeId() const { return std::uint64_t(IdHigh) << 32 | IdLow; }
     };
+    static_assert(sizeof(TRecord) == 12);
     static TTreeNode* NodeOf(const TTreeNodes& nodes, std::uint64_t id);
     // A watch keeps the generation in its high half and the chain in its low one.
     TChain Current(std::uint64_t value) const;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -124,6 +127,53 @@ TEST_F(TreeNodes, AlphaSortPutsEveryLevelInTextOrder)
     EXPECT_EQ(Nodes.GetNodeFromIndex(1)->Text(), "components") << "the index order follows the sort";
 }
 
+// Levels of every size, small ones sorted in place and large ones by keys
+// of their first bytes: each must come out as a stable sort by CompareText
+// puts it. The texts share long prefixes (longer than any key), differ in
+// letter case only, repeat, end where others go on, and hold bytes beyond
+// ASCII and below the letters.
+struct TSortLevelCase {
+    const char* Name;
+    int Size;
+};
+
+class TreeNodesSortLevel : public TreeNodes, public testing::WithParamInterface<TSortLevelCase> {};
+
+TEST_P(TreeNodesSortLevel, EveryLevelComesOutAsAStableSortByCompareText)
+{
+    const std::vector<std::string> stems = {
+        "TComponent* BenchLinkSettings", "tcomponent* benchlinksettings", "TComponent* BenchLink", "TComponent* ",
+        "TLabel* Label", "TLABEL* LABEL", "Objects", "\xc3\xa9tat", "_under", "[bracket", "",
+    };
+    std::mt19937 random(unsigned(GetParam().Size));
+    std::vector<std::string> texts;
+    for (int i = 0; i < GetParam().Size; ++i) {
+        std::string t = stems[random() % stems.size()];
+        if (random() % 3 != 0) t += std::to_string(random() % 7);
+        texts.push_back(t);
+    }
+    TTreeNode* top = Nodes.Add(nullptr, "top");
+    std::vector<TTreeNode*> added;
+    for (const std::string& t : texts) added.push_back(Nodes.AddChild(top, t));
+
+    top->AlphaSort(false);
+
+    std::vector<TTreeNode*> expected = added;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const TTreeNode* a, const TTreeNode* b) { return CompareText(a->Text(), b->Text()) < 0; });
+    ASSERT_EQ(top->GetCount(), int(expected.size()));
+    for (int i = 0; i < top->GetCount(); ++i) {
+        EXPECT_EQ(top->Item(i), expected[std::size_t(i)]) << "row " << i << ": " << top->Item(i)->Text();
+        EXPECT_EQ(top->Item(i)->Index(), i);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TreeNodesSortLevel,
+                         testing::Values(TSortLevelCase{"Two", 2}, TSortLevelCase{"SixteenInPlace", 16},
+                                         TSortLevelCase{"SeventeenByKeys", 17}, TSortLevelCase{"Hundreds", 300},
+                                         TSortLevelCase{"Thousands", 5000}),
+                         [](const testing::TestParamInfo<TSortLevelCase>& info) { return std::string(info.param.Name); });
+
 TEST_F(TreeNodes, AlphaSortWithoutRecursionSortsOneLevel)
 {
     AddAll({{"b", {"b2", "b1"}}, {"a", {}}});
@@ -242,6 +292,32 @@ TEST_F(TreeNodes, ClearDeletesEveryNodeOnce)
 
     AddAll({{"c", {"c1"}}});
     EXPECT_EQ(IndexOrder(Nodes), (Texts{"c", ".c1"}));
+}
+
+// Clear frees the nodes by their slots, not by the tree: every node of any
+// depth goes, an id of one of them finds nothing afterwards, and the nodes
+// made next are found by their own ids and by no old one.
+TEST_F(TreeNodes, AfterClearNoOldIdFindsANodeAndTheNewNodesFindTheirs)
+{
+    AddAll({{"a", {"a1", "a2"}}, {"b", {"b1"}}});
+    TTreeNode* deep = Nodes.GetNodeFromIndex(4);
+    for (int i = 0; i < 50; ++i) deep = Nodes.AddChild(deep, "deep " + IntToStr(i));
+    Nodes.Delete(Nodes.GetNodeFromIndex(1));  // a1: a free slot before the Clear
+    std::vector<std::uint64_t> old;
+    for (int i = 0; i < Nodes.Count(); ++i) old.push_back(Nodes.GetNodeFromIndex(i)->ItemId());
+    Events.Deleted.clear();
+
+    Nodes.Clear();
+    EXPECT_EQ(Events.Deleted.size(), old.size()) << "each node told of once";
+    for (const std::uint64_t id : old) EXPECT_EQ(Nodes.GetNode(id), nullptr) << "id " << id;
+
+    AddAll({{"c", {"c1", "c2", "c3"}}});
+    for (int i = 0; i < Nodes.Count(); ++i) {
+        TTreeNode* node = Nodes.GetNodeFromIndex(i);
+        EXPECT_EQ(Nodes.GetNode(node->ItemId()), node) << node->Text();
+        EXPECT_EQ(std::count(old.begin(), old.end(), node->ItemId()), 0) << node->Text() << " took an old id";
+    }
+    EXPECT_EQ(IndexOrder(Nodes), (Texts{"c", ".c1", ".c2", ".c3"}));
 }
 
 TEST_F(TreeNodes, AnUpdateBracketClosesWhenTheCodeInsideThrows)

@@ -156,6 +156,90 @@ TEST_F(TreeViewWindow, ExpansionGoesBothWays)
     EXPECT_FALSE(Node("a1")->DisplayRect(true).Width() > 0) << "the children are hidden";
 }
 
+// After a reset of the model (an update that changed the structure) the
+// view hears only of the nodes the tree keeps listed as expanded: whatever
+// happened to them before, it must end with exactly the expanded nodes,
+// those below a collapsed parent included.
+struct TExpansionCase {
+    const char* Name;
+    std::function<void(TreeViewWindow&)> Before;
+    Texts Expanded;  // afterwards, in the view as in the tree
+};
+
+class TreeViewExpansionAfterReset : public TreeViewWindow, public testing::WithParamInterface<TExpansionCase> {};
+
+TEST_P(TreeViewExpansionAfterReset, TheViewShowsExactlyTheExpandedNodes)
+{
+    // a{a1, a2}, b{b1}, c{c1{c1a}}
+    AddSample();
+    Nodes->AddChild(Nodes->AddChild(Node("c"), "c1"), "c1a");
+    View().doItemsLayout();
+    GetParam().Before(*this);
+    {
+        const TTreeNodes::TUpdate update(*Nodes);
+        Nodes->Add(nullptr, "d");  // a new structure: the model resets
+    }
+    Texts inTree, inView;
+    for (int i = 0; i < Nodes->Count(); ++i) {
+        const TTreeNode* node = Nodes->GetNodeFromIndex(i);
+        if (node->Expanded()) inTree.push_back(node->Text());
+        if (View().isExpanded(IndexOf(node))) inView.push_back(node->Text());
+    }
+    EXPECT_EQ(inTree, GetParam().Expanded);
+    EXPECT_EQ(inView, GetParam().Expanded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TreeViewExpansionAfterReset,
+    testing::Values(
+        TExpansionCase{"NothingExpanded", [](TreeViewWindow&) {}, {}},
+        TExpansionCase{"BelowACollapsedParent", [](TreeViewWindow& t) { t.Node("c1")->Expand(false); }, {"c1"}},
+        TExpansionCase{"CollapsedAgain",
+                       [](TreeViewWindow& t) {
+                           t.Node("a")->Expand(false);
+                           t.Node("a")->Collapse(false);
+                       },
+                       {}},
+        TExpansionCase{"ManyExpandedAndDeletedOrCollapsed",
+                       [](TreeViewWindow& t) {
+                           // Enough of them that the list of expanded nodes is pruned on the way.
+                           for (int i = 0; i < 300; ++i) {
+                               TTreeNode* x = t.Nodes->Add(nullptr, "x" + IntToStr(i));
+                               t.Nodes->AddChild(x, "y");
+                               x->Expand(false);
+                               t.Node("a")->Expand(false);
+                               t.Node("b")->Expand(false);
+                               t.Node("a")->Collapse(false);
+                               x->Delete();
+                           }
+                       },
+                       {"b"}},
+        TExpansionCase{"AWholeSubtree", [](TreeViewWindow& t) { t.Node("c")->Expand(true); }, {"c", "c1"}},
+        TExpansionCase{"ByTheUser",
+                       [](TreeViewWindow& t) {
+                           t.Tree->SetSelected(t.Node("b"));
+                           t.Key(Qt::Key_Right);
+                       },
+                       {"b"}},
+        TExpansionCase{"ExpandedThenDeleted",
+                       [](TreeViewWindow& t) {
+                           t.Node("a")->Expand(false);
+                           t.Node("c")->Expand(true);
+                           t.Node("c1")->Delete();
+                           t.Node("a")->Delete();
+                       },
+                       {}},
+        TExpansionCase{"ClearedAndMadeAgain",
+                       [](TreeViewWindow& t) {
+                           t.Node("a")->Expand(false);
+                           t.Nodes->Clear();
+                           t.AddSample();
+                           t.Nodes->AddChild(t.Nodes->AddChild(t.Node("c"), "c1"), "c1a");
+                           t.Node("b")->Expand(false);
+                       },
+                       {"b"}}),
+    [](const testing::TestParamInfo<TExpansionCase>& info) { return std::string(info.param.Name); });
+
 TEST_F(TreeViewWindow, MakeVisibleExpandsTheAncestorsAndScrollsToTheNode)
 {
     {

@@ -5,6 +5,8 @@
 #include "TreeModel.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <new>
 #include <optional>
 #include <unordered_set>
@@ -24,14 +26,58 @@ bool TextBefore(const TTreeNodePtr& a, const TTreeNodePtr& b)
     return CompareText(a->Text(), b->Text()) < 0;
 }
 
+// The first bytes of a text as CompareText sees them (a to z folded to
+// upper case), zeros after its end, and where its node stood. Two keys whose
+// bytes differ are in the texts' order; only texts whose first bytes agree
+// need comparing whole.
+struct TTextKey {
+    static constexpr std::size_t Bytes = 24;
+    std::array<unsigned char, Bytes> Prefix;
+    std::uint32_t Position;
+};
+
+TTextKey KeyOf(const AnsiString& text, std::uint32_t position)
+{
+    TTextKey key{{}, position};
+    const std::size_t n = std::min(text.size(), TTextKey::Bytes);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        key.Prefix[i] = c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 32) : c;
+    }
+    return key;
+}
+
+// A large level is sorted by keys that lie side by side, where comparing the
+// nodes themselves would fetch two nodes and their texts, scattered over the
+// heap, for every comparison.
+void SortByKeys(std::vector<TTreeNodePtr>& children)
+{
+    std::vector<TTextKey> keys;
+    std::vector<TTreeNodePtr> sorted;
+    try {
+        keys.reserve(children.size());
+        sorted.reserve(children.size());
+    } catch (const std::bad_alloc&) {
+        std::stable_sort(children.begin(), children.end(), TextBefore);
+        return;
+    }
+    for (std::size_t i = 0; i < children.size(); ++i) keys.push_back(KeyOf(children[i]->Text(), std::uint32_t(i)));
+    std::sort(keys.begin(), keys.end(), [&](const TTextKey& a, const TTextKey& b) {
+        if (const int c = std::memcmp(a.Prefix.data(), b.Prefix.data(), TTextKey::Bytes)) return c < 0;
+        if (const int c = CompareText(children[a.Position]->Text(), children[b.Position]->Text())) return c < 0;
+        return a.Position < b.Position;  // equal texts keep their order
+    });
+    for (const TTextKey& key : keys) sorted.push_back(std::move(children[key.Position]));
+    children.swap(sorted);
+}
+
 // Puts children in text order, equal texts keeping theirs. Most levels hold
-// a handful of nodes: those are sorted in place, without the buffer that
-// stable_sort allocates.
+// a handful of nodes: those are sorted in place, without a buffer.
 void SortByText(std::vector<TTreeNodePtr>& children)
 {
     constexpr std::size_t SmallLevel = 16;
     if (children.size() > SmallLevel) {
-        std::stable_sort(children.begin(), children.end(), TextBefore);
+        SortByKeys(children);
         return;
     }
     for (auto i = children.begin() + (children.empty() ? 0 : 1); i < children.end(); ++i) {
@@ -148,18 +194,24 @@ void TTreeNode::SetExpanded(bool expanded)
         Collapse(false);
 }
 
+void TTreeNode::SetExpandedFlag(bool expanded)
+{
+    FExpanded = expanded;
+    if (expanded && !FExpandedListed) FOwner->ListExpanded(this);
+}
+
 void TTreeNode::Expand(bool recurse)
 {
     if (!recurse) {
         if (!HasChildren() || FExpanded) return;
-        FExpanded = true;
+        SetExpandedFlag(true);
         TreeView()->PushExpanded(this);
         return;
     }
     // Many nodes at once: one push of the whole expansion at the end.
     TTreeNodes::TUpdate update(*FOwner);
     for (TTreeNode* n : FOwner->Subtree(this))
-        if (n->HasChildren()) n->FExpanded = true;
+        if (n->HasChildren()) n->SetExpandedFlag(true);
     TreeView()->FExpansionPending = true;
 }
 
@@ -219,7 +271,7 @@ TTreeNodes::TTreeNodes(TCustomTreeView* owner)
 }
 
 // The tree view is going: the nodes go without OnDeletion and without telling Qt.
-TTreeNodes::~TTreeNodes() { Dispose(std::move(FRoot->FChildren)); }
+TTreeNodes::~TTreeNodes() { DisposeAll(); }
 
 TTreeNode* TTreeNodes::GetNodeFromIndex(int index) const
 {
@@ -270,6 +322,10 @@ TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, AnsiString text, TObject* d
     TTreeNode* node = owned.get();
     node->FId = RegisterNode(node);
     auto& c = parent->FChildren;
+    // Three children fit the heap's smallest chunk, where one or two take
+    // as much: most parents of a browser's tree have no more, and the growth
+    // from one to two to four would cost them two reallocations.
+    if (c.capacity() == 0) c.reserve(3);
     if (Updating()) {
         // Appended now, put in order once, when the order is needed next.
         node->FIndex = int(c.size());
@@ -593,13 +649,11 @@ void TTreeNodes::Clear()
     const bool selectionGone = FOwner->FSelected != nullptr;
     FOwner->FSelected = nullptr;
     if (!Updating()) FOwner->FModel->BeginReset();
-    std::vector<TTreeNodePtr> gone = std::move(FRoot->FChildren);
-    FRoot->FChildren.clear();
+    DisposeAll();
     FCount = 0;
     FUnsorted.clear();
     if (!Updating()) FOwner->FModel->EndReset();
     StructureChanged();
-    Dispose(std::move(gone));
 
     if (selectionGone) FOwner->SelectionDeleted();
     if (failure) std::rethrow_exception(failure);
@@ -616,6 +670,52 @@ void TTreeNodes::Dispose(std::vector<TTreeNodePtr> nodes)
         n->FChildren.clear();
         UnregisterNode(n.get());
     }
+}
+
+// Every node is in the slot table: walking it frees them in the order of
+// their memory (see RegisterNode), where a walk of the tree would jump from
+// each node to its children. The children's owning pointers are let go
+// first, so that no node frees another.
+void TTreeNodes::DisposeAll() noexcept
+{
+    const TTreeNode* root = FRoot.get();
+    for (auto& child : FRoot->FChildren) (void)child.release();
+    FRoot->FChildren.clear();
+    // Descending, so that the pool hands the storage back in ascending
+    // order, as the slots are handed out again (from FFirstUnused on).
+    for (std::size_t slot = FSlots.size(); slot-- > 0;) {
+        TTreeNode* node = FSlots[slot];
+        if (!node || node == root) continue;
+        for (auto& child : node->FChildren) (void)child.release();
+        node->FChildren.clear();
+        TTreeNodeDelete()(node);
+        FSlots[slot] = nullptr;
+        ++FGenerations[slot];
+    }
+    FFreeSlots.clear();
+    FFirstUnused = 0;
+    FExpandedIds.clear();
+    FExpandedPruned = 0;
+}
+
+void TTreeNodes::ListExpanded(TTreeNode* node)
+{
+    // Pruned whenever it has doubled, so that ids of nodes deleted while no
+    // view reads the list cannot pile up.
+    if (FExpandedIds.size() >= 2 * FExpandedPruned + 64) PruneExpanded();
+    node->FExpandedListed = true;
+    FExpandedIds.push_back(node->FId);
+}
+
+void TTreeNodes::PruneExpanded()
+{
+    std::erase_if(FExpandedIds, [this](std::uint64_t id) {
+        TTreeNode* node = NodeFromId(id);
+        if (node && node->FExpanded) return false;
+        if (node) node->FExpandedListed = false;
+        return true;
+    });
+    FExpandedPruned = FExpandedIds.size();
 }
 
 void TTreeNodes::BeginUpdate()
@@ -638,10 +738,14 @@ std::uint64_t TTreeNodes::RegisterNode(TTreeNode* node)
         slot = FFreeSlots.back();
         FFreeSlots.pop_back();
         FSlots[slot] = node;
+    } else if (FFirstUnused < FSlots.size()) {
+        slot = FFirstUnused++;
+        FSlots[slot] = node;
     } else {
         slot = std::uint32_t(FSlots.size());
         FSlots.push_back(node);
         FGenerations.push_back(0);
+        FFirstUnused = std::uint32_t(FSlots.size());
     }
     return std::uint64_t(FGenerations[slot]) << 32 | slot;
 }

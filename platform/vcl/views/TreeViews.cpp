@@ -162,9 +162,19 @@ void TCustomTreeView::PushAllExpanded(bool viewReset)
     TPushing pushing(*this);
     TTreeWidget* view = View();
     view->ScheduleLayout();
-    // Every node with children, parents before children; the tree's index
-    // order is not needed for that, so it is left to its first reader.
+    // The tree's index order is not needed for that, so it is left to its first reader.
     FItems->FlushSort();
+    if (viewReset) {
+        // After a reset nothing is expanded in the view: only the expanded
+        // nodes need telling, and the tree keeps a list of them.
+        FItems->PruneExpanded();
+        const std::vector<std::uint64_t>& ids = FItems->FExpandedIds;
+        for (std::size_t i = 0; i < ids.size(); ++i)  // by index: the list may grow meanwhile
+            if (const TTreeNode* node = FItems->NodeFromId(ids[i]); node && node->Expanded())
+                view->setExpanded(FModel->IndexOf(node), true);
+        return;
+    }
+    // Every node with children, parents before children.
     std::vector<const TTreeNode*> parents;
     for (const auto& top : FItems->FRoot->FChildren)
         if (top->HasChildren()) parents.push_back(top.get());
@@ -173,11 +183,6 @@ void TCustomTreeView::PushAllExpanded(bool viewReset)
         parents.pop_back();
         for (const auto& child : node->FChildren)
             if (child->HasChildren()) parents.push_back(child.get());
-        if (viewReset) {
-            // After a reset nothing is expanded in the view: only expanded nodes need telling.
-            if (node->Expanded()) view->setExpanded(FModel->IndexOf(node), true);
-            continue;
-        }
         const QModelIndex index = FModel->IndexOf(node);
         if (view->isExpanded(index) != node->Expanded()) view->setExpanded(index, node->Expanded());
     }
@@ -231,5 +236,5 @@ void TCustomTreeView::ViewSelectionChanged()
 void TCustomTreeView::ViewExpansionChanged(const QModelIndex& index, bool expanded)
 {
     if (Syncing()) return;
-    if (TTreeNode* node = FModel->NodeOf(index)) node->FExpanded = expanded;
+    if (TTreeNode* node = FModel->NodeOf(index)) node->SetExpandedFlag(expanded);
 }

@@ -164,6 +164,10 @@ private:
     // Qt has been told of an index below this node, or asked about its
     // children: a change among them must be announced to it.
     mutable bool FSeenByView = false;
+    // The node's id stands in its tree's list of expanded nodes.
+    bool FExpandedListed = false;
+
+    void SetExpandedFlag(bool expanded);
 };
 
 class TTreeNodes : public TPersistent {
@@ -249,6 +253,12 @@ private:
     // Runs OnDeletion for nodes, last first; the first exception is kept for the caller.
     void AnnounceDeletion(const std::vector<TTreeNode*>& nodes, std::exception_ptr& failure);
     void Dispose(std::vector<TTreeNodePtr> nodes);
+    // Frees every node but the hidden root, in the order of their slots.
+    void DisposeAll() noexcept;
+    // node has just been expanded: its id joins FExpandedIds.
+    void ListExpanded(TTreeNode* node);
+    // Drops the ids of nodes gone or collapsed from FExpandedIds.
+    void PruneExpanded();
     void ForgetPendingSorts(const std::vector<TTreeNode*>& doomed);
     bool QtSees(const TTreeNode* parent) const;
     TTreeNodePtr TakeOut(TTreeNode* node, bool announce, int counted);
@@ -270,6 +280,14 @@ private:
     std::vector<TTreeNode*> FSlots;
     std::vector<std::uint32_t> FGenerations;
     std::vector<std::uint32_t> FFreeSlots;
+    // Slots from here on are free too: after a Clear every slot is, without
+    // a list of them that would cost memory for every slot.
+    std::uint32_t FFirstUnused = 0;
+    // The ids of the nodes expanded since they were made, each once, some
+    // collapsed or gone since: after a reset of its model the view hears of
+    // these alone rather than of every node with children.
+    std::vector<std::uint64_t> FExpandedIds;
+    std::size_t FExpandedPruned = 0;  // FExpandedIds' size when it was last pruned
 };
 
 class TCustomTreeView : public TItemViewControl {
