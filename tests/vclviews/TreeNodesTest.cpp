@@ -60,6 +60,34 @@ TEST_F(TreeNodes, IndexOrderIsPreOrderWhateverTheOrderOfAdding)
     EXPECT_EQ(a3->getNextSibling(), nullptr);
 }
 
+// A look-up by index right after a change walks from the top instead of
+// ordering the whole tree; it must name the node the order names, over
+// random shapes, deletions and sorted levels.
+TEST_F(TreeNodes, ALookUpByIndexAfterAChangeNamesTheNodeOfTheOrder)
+{
+    std::mt19937 random(7);
+    std::vector<TTreeNode*> nodes;
+    for (int round = 0; round < 20; ++round) {
+        for (int i = 0; i < 40; ++i) {
+            TTreeNode* parent = nodes.empty() || random() % 5 == 0 ? nullptr : nodes[random() % nodes.size()];
+            nodes.push_back(Nodes.AddChild(parent, std::to_string(random() % 100)));
+        }
+        if (round % 3 == 2) {
+            TTreeNode* doomed = nodes[random() % nodes.size()];
+            Nodes.Delete(doomed);
+            nodes.clear();
+            for (int i = 0; i < Nodes.Count(); ++i) nodes.push_back(Nodes.GetNodeFromIndex(i));
+        }
+        if (round % 4 == 3) Tree.SetSortType(Tree.SortType() == stNone ? stText : stNone);
+        Nodes.AddChild(nullptr, "changed");  // the order is stale again
+        std::vector<TTreeNode*> walked;
+        for (int i = 0; i < std::min(Nodes.Count(), 300); ++i) walked.push_back(Nodes.GetNodeFromIndex(i));
+        for (std::size_t i = 0; i < walked.size(); ++i) ASSERT_EQ(walked[i]->AbsoluteIndex(), int(i)) << round;
+        nodes.clear();
+        for (int i = 0; i < Nodes.Count(); ++i) nodes.push_back(Nodes.GetNodeFromIndex(i));
+    }
+}
+
 TEST_F(TreeNodes, IndexOrderFollowsInsertsAndDeletes)
 {
     AddAll({{"a", {"a1", "a2"}}, {"b", {"b1"}}});

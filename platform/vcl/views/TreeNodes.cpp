@@ -276,6 +276,23 @@ TTreeNodes::~TTreeNodes() { DisposeAll(); }
 TTreeNode* TTreeNodes::GetNodeFromIndex(int index) const
 {
     if (index < 0 || index >= FCount) IndexError(index);
+    // A node near the top is reached by walking there: a look-up of the first
+    // nodes after a change (the root, its first branch) costs no order of
+    // the whole tree.
+    constexpr int WalkLimit = 256;
+    FlushSort();
+    if (!FOrderValid && index < WalkLimit) {
+        TTreeNode* node = GetFirstNode();
+        for (int i = 0; i < index; ++i) {
+            if (node->HasChildren()) {
+                node = node->FChildren.front().get();
+                continue;
+            }
+            while (!node->getNextSibling()) node = node->Parent();
+            node = node->getNextSibling();
+        }
+        return node;
+    }
     EnsureOrder();
     return FOrder[std::size_t(index)];
 }
