@@ -41,6 +41,37 @@ def find(runs, prefix):
     raise KeyError(prefix)
 
 
+def print_ide_sessions(ide_runs, bare_walk, sizes):
+    """The browser in the IDE over the synthetic graphs, step by step (wall
+    time of the steps, medians of the repetitions), against the bare walk of
+    the same graph from the browser_bench run."""
+    try:
+        sessions = {n: find(ide_runs, f"BrowserOverAGraph/{n}") for n in sizes}
+    except KeyError:
+        return
+    print()
+    print("| in ide5 (ms) | 1,000 | 10,000 | 100,000 |")
+    print("|---|---|---|---|")
+    for label, counter in [("opening the browser", "open_ms"), ("a view toggle, mean", "toggle_ms"),
+                           ("the slowest view toggle", "slowest_toggle_ms"),
+                           ("the first selection after opening", "first_click_ms"),
+                           ("the first selection after a toggle", "first_click_after_toggle_ms"),
+                           ("a later selection", "later_click_ms")]:
+        print(f"| {label} | " + " | ".join("{:.3g}".format(sessions[n][counter]) for n in sizes) + " |")
+    print()
+    print("| ratio in ide5 | 1,000 | 10,000 | 100,000 | target |")
+    print("|---|---|---|---|---|")
+    print("| mean toggle / BareWalk | " + " | ".join(
+        f"{sessions[n]['toggle_ms'] / bare_walk(n):.2f}" for n in sizes) + " | <= 2.5 |")
+    print("| slowest toggle / BareWalk | " + " | ".join(
+        f"{sessions[n]['slowest_toggle_ms'] / bare_walk(n):.2f}" for n in sizes) + " | <= 2.5 |")
+    print("| first selection after a toggle / a later one | " + " | ".join(
+        f"{sessions[n]['first_click_after_toggle_ms'] / sessions[n]['later_click_ms']:.2f}" for n in sizes)
+        + " | <= 2 |")
+    print("| first selection after opening / a later one | " + " | ".join(
+        f"{sessions[n]['first_click_ms'] / sessions[n]['later_click_ms']:.2f}" for n in sizes) + " | <= 2 |")
+
+
 def main(path, ide_path=None):
     context, runs = load(path)
     sizes = [1000, 10000, 100000]
@@ -111,6 +142,7 @@ def main(path, ide_path=None):
                   f"{ide['rss_MB_after_1']:.1f} / {ide['rss_MB_after_last']:.1f} "
                   f"(+{ide['rss_growth_KB']:.0f} KB; heap +{ide['heap_growth_after_2_KB']:.0f} KB after the 2nd) "
                   f"| no growth beyond noise |")
+        print_ide_sessions(ide_runs, lambda n: cpu(f"BareWalk/{n}"), sizes)
     print()
     print("| shape (ms, CPU) | 1,000 | 10,000 | 100,000 |")
     print("|---|---|---|---|")
