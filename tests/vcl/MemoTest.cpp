@@ -51,7 +51,9 @@ TEST(Memo, WithoutScrollBarsItShowsOneOnlyWhileLinesAreHidden)
     } cases[] = {{"one line", false}, {"1\n2\n3\n4\n5\n6\n7\n8\n9\n10", true}, {"two\nlines", false}};
     for (const auto& c : cases) {
         memo->Lines()->SetText(c.Text);
-        RunLoop(20);  // laid out as shown
+        // Laid out as shown, which a loaded machine may take a while to get to.
+        QTest::qWaitFor([&] { return Editor(memo)->verticalScrollBar()->isVisible() == c.Hidden; }, 2000);
+        RunLoop(20);
         EXPECT_EQ(Editor(memo)->verticalScrollBar()->isVisible(), c.Hidden) << c.Text;
         EXPECT_FALSE(Editor(memo)->horizontalScrollBar()->isVisible()) << c.Text;
     }

@@ -70,7 +70,11 @@ TEST_F(LongLines, ATreeScrollsSidewaysToItsLongestLineAndNoFurther)
     // that a selected row is filled to its right edge.
     Long->Delete();
     Long = nullptr;
-    RunLoop(10);
+    // The column is fitted once the view has laid out its rows again, which
+    // a loaded machine may take a while to get to.
+    QTest::qWaitFor([&] {
+        return !bar->isVisible() && TreeView().header()->sectionSize(0) == TreeView().viewport()->width();
+    }, 5000);
     EXPECT_FALSE(bar->isVisible());
     EXPECT_EQ(TreeView().header()->sectionSize(0), TreeView().viewport()->width());
 }
