@@ -52,7 +52,8 @@ TEST(Memo, WithoutScrollBarsItShowsOneOnlyWhileLinesAreHidden)
     for (const auto& c : cases) {
         memo->Lines()->SetText(c.Text);
         // Laid out as shown, which a loaded machine may take a while to get to.
-        QTest::qWaitFor([&] { return Editor(memo)->verticalScrollBar()->isVisible() == c.Hidden; }, 2000);
+        static_cast<void>(
+            QTest::qWaitFor([&] { return Editor(memo)->verticalScrollBar()->isVisible() == c.Hidden; }, 2000));
         RunLoop(20);
         EXPECT_EQ(Editor(memo)->verticalScrollBar()->isVisible(), c.Hidden) << c.Text;
         EXPECT_FALSE(Editor(memo)->horizontalScrollBar()->isVisible()) << c.Text;

@@ -72,9 +72,9 @@ TEST_F(LongLines, ATreeScrollsSidewaysToItsLongestLineAndNoFurther)
     Long = nullptr;
     // The column is fitted once the view has laid out its rows again, which
     // a loaded machine may take a while to get to.
-    QTest::qWaitFor([&] {
+    static_cast<void>(QTest::qWaitFor([&] {
         return !bar->isVisible() && TreeView().header()->sectionSize(0) == TreeView().viewport()->width();
-    }, 5000);
+    }, 5000));
     EXPECT_FALSE(bar->isVisible());
     EXPECT_EQ(TreeView().header()->sectionSize(0), TreeView().viewport()->width());
 }
