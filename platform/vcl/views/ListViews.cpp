@@ -155,14 +155,20 @@ void TCustomListView::SetItemSelected(TListItem* item, bool selected)
     SelectItem(item, selected);
 }
 
-void TCustomListView::PushItemSelection(const TListItem* item)
+TListWidget* TCustomListView::SelectionTarget()
 {
     TListWidget* view = View();
-    if (!view) return;
-    if (FItems->Updating()) {
+    if (view && FItems->Updating()) {
         FSelectionPending = true;
-        return;
+        return nullptr;
     }
+    return view;
+}
+
+void TCustomListView::PushItemSelection(const TListItem* item)
+{
+    TListWidget* view = SelectionTarget();
+    if (!view) return;
     TPushing pushing(*this);
     const QModelIndex index = FModel->IndexOf(item);
     QItemSelectionModel* selection = view->selectionModel();
@@ -176,12 +182,8 @@ void TCustomListView::PushItemSelection(const TListItem* item)
 
 void TCustomListView::PushSelection()
 {
-    TListWidget* view = View();
+    TListWidget* view = SelectionTarget();
     if (!view) return;
-    if (FItems->Updating()) {
-        FSelectionPending = true;
-        return;
-    }
     TPushing pushing(*this);
     QItemSelection rows;
     const TListItem* first = nullptr;

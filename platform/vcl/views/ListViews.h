@@ -263,6 +263,9 @@ private:
     void ApplyColumns();
     void ColumnsChanged(const TListColumn* column);
     void SetItemSelected(TListItem* item, bool selected);
+    // The view to push the selection to now; none without a view, or while
+    // the items are in an update (the selection is pushed when it ends).
+    TListWidget* SelectionTarget();
     void PushItemSelection(const TListItem* item);
     void PushSelection();
     // From TListItems (and UpdateBegun).
