@@ -116,3 +116,13 @@ void TItemViewControl::UpdatesResumed(bool repaint)
     view->setUpdatesEnabled(true);
     if (repaint) view->viewport()->update();
 }
+
+bool TItemViewControl::SelectionPushable(bool itemsUpdating)
+{
+    if (!ExistingWidget()) return false;  // a new view takes the whole state (UpdateWidget)
+    if (itemsUpdating) {
+        FSelectionPending = true;
+        return false;
+    }
+    return true;
+}

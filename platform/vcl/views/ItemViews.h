@@ -16,6 +16,7 @@
 #include "ImgList.h"
 
 #include <memory>
+#include <utility>
 
 class QAbstractItemDelegate;
 class QAbstractItemModel;
@@ -81,6 +82,12 @@ protected:
     };
     bool Pushing() const { return FPushing > 0; }
 
+    // Whether the platform's selection can go to the Qt view now: never
+    // without a view; while the items are in an update it goes when the
+    // update ends, which takes the mark (TakeSelectionPending).
+    bool SelectionPushable(bool itemsUpdating);
+    bool TakeSelectionPending() { return std::exchange(FSelectionPending, false); }
+
     // The items' first update bracket opened: the view stops painting.
     void UpdateBegun();
     // The last one closed and the view is up to date: it paints again, the
@@ -94,4 +101,5 @@ private:
     bool FRowSelect = false;
     bool FHideSelection = true;
     int FPushing = 0;
+    bool FSelectionPending = false;
 };

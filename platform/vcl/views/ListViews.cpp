@@ -155,20 +155,10 @@ void TCustomListView::SetItemSelected(TListItem* item, bool selected)
     SelectItem(item, selected);
 }
 
-TListWidget* TCustomListView::SelectionTarget()
-{
-    TListWidget* view = View();
-    if (view && FItems->Updating()) {
-        FSelectionPending = true;
-        return nullptr;
-    }
-    return view;
-}
-
 void TCustomListView::PushItemSelection(const TListItem* item)
 {
-    TListWidget* view = SelectionTarget();
-    if (!view) return;
+    if (!SelectionPushable(FItems->Updating())) return;
+    TListWidget* view = View();
     TPushing pushing(*this);
     const QModelIndex index = FModel->IndexOf(item);
     QItemSelectionModel* selection = view->selectionModel();
@@ -182,8 +172,8 @@ void TCustomListView::PushItemSelection(const TListItem* item)
 
 void TCustomListView::PushSelection()
 {
-    TListWidget* view = SelectionTarget();
-    if (!view) return;
+    if (!SelectionPushable(FItems->Updating())) return;
+    TListWidget* view = View();
     TPushing pushing(*this);
     QItemSelection rows;
     const TListItem* first = nullptr;
@@ -239,7 +229,7 @@ void TCustomListView::ViewSelectionChanged()
 
 void TCustomListView::UpdateEnded(bool reset, bool repaint)
 {
-    const bool selection = std::exchange(FSelectionPending, false);
+    const bool selection = TakeSelectionPending();
     if (!View()) return;
     if (reset) {
         TPushing pushing(*this);

@@ -263,9 +263,6 @@ private:
     void ApplyColumns();
     void ColumnsChanged(const TListColumn* column);
     void SetItemSelected(TListItem* item, bool selected);
-    // The view to push the selection to now; none without a view, or while
-    // the items are in an update (the selection is pushed when it ends).
-    TListWidget* SelectionTarget();
     void PushItemSelection(const TListItem* item);
     void PushSelection();
     // From TListItems (and UpdateBegun).
@@ -284,7 +281,6 @@ private:
     bool FMultiSelect = false;
     bool FFlatScrollBars = false;
     TViewStyle FViewStyle = vsIcon;
-    bool FSelectionPending = false;
 };
 
 class TListView : public TCustomListView {

@@ -127,11 +127,7 @@ bool TCustomTreeView::Syncing() const
 
 void TCustomTreeView::PushSelection()
 {
-    if (!View()) return;  // a new view takes the whole state (UpdateWidget)
-    if (FItems->Updating()) {
-        FSelectionPending = true;
-        return;
-    }
+    if (!SelectionPushable(FItems->Updating())) return;
     TPushing pushing(*this);
     QItemSelectionModel* selection = View()->selectionModel();
     if (FSelected)
@@ -202,7 +198,7 @@ void TCustomTreeView::ScrollTo(const TTreeNode* node)
 void TCustomTreeView::UpdateEnded(bool reset, bool repaint)
 {
     const bool expansion = std::exchange(FExpansionPending, false);
-    const bool selection = std::exchange(FSelectionPending, false);
+    const bool selection = TakeSelectionPending();
     const std::optional<std::uint64_t> scroll = std::exchange(FScrollPending, std::nullopt);
     if (!View()) return;
     if (reset) {

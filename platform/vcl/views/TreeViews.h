@@ -364,7 +364,6 @@ private:
     TTreeNode* FSelected = nullptr;
     TSortType FSortType = stNone;
     int FIndent = 19;
-    bool FSelectionPending = false;
     bool FExpansionPending = false;
     std::optional<std::uint64_t> FScrollPending;  // the node to scroll to when the update ends
 };
