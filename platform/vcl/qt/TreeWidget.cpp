@@ -1,5 +1,6 @@
 #include "TreeWidget.h"
 
+#include "FlagScope.h"
 #include "Guard.h"
 #include "ItemPaint.h"
 #include "ItemToolTip.h"
@@ -31,10 +32,9 @@ void TTreeWidget::FitColumn()
 {
     // Resizing the section lays the view out again, which comes back here.
     if (FFitting || !model() || !FTree) return;
-    FFitting = true;
+    const TFlagScope fitting(FFitting);
     const int width = std::max(viewport()->width(), sizeHintForColumn(0));
     if (header()->sectionSize(0) != width) header()->resizeSection(0, width);
-    FFitting = false;
 }
 
 void TTreeWidget::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const
