@@ -10,9 +10,7 @@
 
 namespace {
 
-// The class tests the rebuild makes: the class library's own records.
-template <class T> bool Is(const TObject* object) { return object->InheritsFrom(T::StaticClass()); }
-
+// The class tests are the rebuild's own (ClassCast).
 class TWalker {
 public:
     TWalkCount Count;
@@ -34,19 +32,19 @@ private:
             if (!value) continue;
             Line(list.NodeCaption(i));
             const bool onPath = std::find(FPath.begin(), FPath.end(), value) != FPath.end();
-            if (!Is<TComponent>(value) && !onPath) Objects(value);
+            if (!ClassCast<TComponent>(value) && !onPath) Objects(value);
         }
         FPath.pop_back();
     }
 
     void Owned(TObject* object)
     {
-        if (!Is<TComponent>(object)) return;
+        if (!ClassCast<TComponent>(object)) return;
         auto* owner = static_cast<TComponent*>(object);
         for (int i = 0; i < owner->GetComponentCount(); ++i) {
             TComponent* component = owner->GetComponent(i);
             // The kind tests that choose a line's picture.
-            if (Is<TControl>(component)) Count.WindowedControls += Is<TWinControl>(component) ? 1 : 0;
+            if (ClassCast<TControl>(component)) Count.WindowedControls += ClassCast<TWinControl>(component) ? 1 : 0;
             Line(ComponentCaption(component));
             Branches(component);
         }

@@ -19,14 +19,6 @@ constexpr int ObjectsGroupImage = 18;
 constexpr int ControlImage = 19;
 constexpr int WinControlImage = 20;
 
-// object as a T, or none: a test of the class library's own class records,
-// which costs a few steps up the parent chain, where dynamic_cast compares
-// type names across the modules.
-template <class T> T* ClassCast(TObject* object)
-{
-    return object && object->InheritsFrom(T::StaticClass()) ? static_cast<T*>(object) : nullptr;
-}
-
 void SetImage(TTreeNode* node, int image)
 {
     node->SetImageIndex(image);

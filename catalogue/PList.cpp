@@ -21,12 +21,9 @@ AnsiString ObjectText(const TObject* instance, PPropInfo p)
 {
     const TObject* o = GetObjectProp(instance, p, nullptr);
     if (!o) return "NULL";
-    // The class record's test: dynamic_cast compares type names across the
-    // modules, and a tree's worth of these texts is made at every rebuild.
-    if (o->InheritsFrom(__classid<TComponent>())) {
-        const auto* c = static_cast<const TComponent*>(o);
-        return c->Name().empty() ? AnsiString("???") : c->Name();
-    }
+    // A tree's worth of these texts is made at every rebuild: the class
+    // record's test, not dynamic_cast.
+    if (const auto* c = ClassCast<TComponent>(o)) return c->Name().empty() ? AnsiString("???") : c->Name();
     return p->Name.Str();
 }
 

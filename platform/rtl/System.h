@@ -161,6 +161,18 @@ private:
 // The class reference of T.
 template <class T> TClass __classid() { return T::StaticClass(); }
 
+// object as a T when it is one (none for none), by its class record: a few
+// steps up the parent chain, where dynamic_cast compares type names across
+// the modules.
+template <class T> T* ClassCast(TObject* object)
+{
+    return object && object->InheritsFrom(__classid<T>()) ? static_cast<T*>(object) : nullptr;
+}
+template <class T> const T* ClassCast(const TObject* object)
+{
+    return object && object->InheritsFrom(__classid<T>()) ? static_cast<const T*>(object) : nullptr;
+}
+
 // The virtual constructor behind TMetaClass::Create. Classes that name an
 // owner type (TComponent does) are built with their owner.
 template <class T> constexpr bool IsOwnerConstructible = [] {
