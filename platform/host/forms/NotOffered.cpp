@@ -3,14 +3,14 @@
 #include "AppBuilder.h"
 
 #include "Dialogs.h"
-#include "ScriptMenus.h"
+#include "Menus.h"
 
 namespace {
 
 // The caption as the user reads it, without access keys or a closing "...".
 AnsiString Shown(const AnsiString& caption)
 {
-    AnsiString shown = ShownCaption(caption);
+    AnsiString shown = StripHotkey(caption);
     if (shown.size() >= 3 && shown.compare(shown.size() - 3, 3, "...") == 0) shown.resize(shown.size() - 3);
     return shown;
 }

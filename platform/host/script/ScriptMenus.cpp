@@ -4,17 +4,6 @@
 #include "ScriptCommands.h"
 #include "ScriptModality.h"
 
-AnsiString ShownCaption(std::string_view caption)
-{
-    AnsiString shown;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-        else if (caption[i] == '&') continue;
-        shown += caption[i];
-    }
-    return shown;
-}
-
 void UpdateMenuItems(TMenuItem* parent)
 {
     for (int i = 0; i < parent->Count(); ++i) {
@@ -29,7 +18,7 @@ AnsiString ItemPath(const TMenuItem* item)
 {
     AnsiString path;
     for (; item && item->Parent(); item = item->Parent())
-        path = ShownCaption(item->Caption()) + (path.empty() ? "" : "/") + path;
+        path = StripHotkey(item->Caption()) + (path.empty() ? "" : "/") + path;
     return path;
 }
 
@@ -37,7 +26,7 @@ TMenuItem* ChildByCaption(const TMenuItem* parent, std::string_view caption)
 {
     for (int i = 0; i < parent->Count(); ++i) {
         TMenuItem* item = parent->Items(i);
-        if (!item->IsLine() && item->Visible() && ShownCaption(item->Caption()) == caption) return item;
+        if (!item->IsLine() && item->Visible() && StripHotkey(item->Caption()) == caption) return item;
     }
     return nullptr;
 }

@@ -8,9 +8,6 @@
 
 #include <string_view>
 
-// The caption as shown: access-key ampersands taken out ("&&" shows one).
-AnsiString ShownCaption(std::string_view caption);
-
 // The captions of a path, its escapes undone: "a\/b/c" is "a/b", "c".
 std::vector<AnsiString> SplitMenuPath(std::string_view path);
 

@@ -224,3 +224,14 @@ void TPopupMenu::Notification(TComponent* component, TOperation operation)
     TMenu::Notification(component, operation);
     if (operation == opRemove && component == FPopupComponent) FPopupComponent = nullptr;
 }
+
+AnsiString StripHotkey(std::string_view caption)
+{
+    AnsiString shown;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        else if (caption[i] == '&') continue;
+        shown += caption[i];
+    }
+    return shown;
+}

@@ -41,6 +41,7 @@
 #include "ShortCuts.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class QWidget;
@@ -263,3 +264,7 @@ private:
     bool FAutoPopup = true;
     TComponent* FPopupComponent = nullptr;
 };
+
+// A caption as it shows: the access keys' ampersands taken out ("&&" shows
+// one "&").
+AnsiString StripHotkey(std::string_view caption);
