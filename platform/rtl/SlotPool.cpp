@@ -1,5 +1,6 @@
 #include "SlotPool.h"
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -16,31 +17,52 @@ constexpr bool Pooled = true;
 constexpr bool Pooled = true;
 #endif
 
-// Slots of one block: large enough that its allocation is rare, small
-// enough that a small pool wastes little.
-constexpr std::size_t BlockSlots = 512;
+constexpr std::size_t FirstBlockBytes = 4 * 1024;
+constexpr std::size_t LargestBlockBytes = 64 * 1024;
 
 } // namespace
 
 TSlotPool::TSlotPool(std::size_t slotSize) : FSlotSize(slotSize) {}
 
-TSlotPool::~TSlotPool() = default;
+TSlotPool::~TSlotPool() { ReleaseAll(); }
+
+void TSlotPool::EnterBlock(std::size_t block) noexcept
+{
+    FCurrent = block;
+    FNext = FBlocks[block].Memory.get();
+    FEnd = FNext + FBlocks[block].Slots * FSlotSize;
+}
 
 void* TSlotPool::Allocate()
 {
-    if (!Pooled) return ::operator new(FSlotSize);
+    if (!Pooled) {
+        void* slot = ::operator new(FSlotSize);
+        try {
+            FLoose.insert(slot);
+        } catch (...) {
+            ::operator delete(slot);
+            throw;
+        }
+        return slot;
+    }
     if (!FFree.empty()) {
         void* slot = FFree.back();
         FFree.pop_back();
         return slot;
     }
     if (FNext == FEnd) {
-        // The free list may grow to every slot: make room for this block's
-        // now, so that Release never allocates.
-        FFree.reserve((FBlocks.size() + 1) * BlockSlots);
-        FBlocks.push_back(std::make_unique_for_overwrite<std::byte[]>(BlockSlots * FSlotSize));
-        FNext = FBlocks.back().get();
-        FEnd = FNext + BlockSlots * FSlotSize;
+        if (!FBlocks.empty() && FCurrent + 1 < FBlocks.size()) {
+            EnterBlock(FCurrent + 1);
+        } else {
+            const std::size_t bytes = std::min(LargestBlockBytes, FirstBlockBytes << std::min<std::size_t>(FBlocks.size(), 8));
+            const std::size_t slots = std::max<std::size_t>(1, bytes / FSlotSize);
+            // The free list may grow to every slot: make room for this block's
+            // now, so that Release never allocates.
+            FFree.reserve(FSlots + slots);
+            FBlocks.push_back({std::make_unique_for_overwrite<std::byte[]>(slots * FSlotSize), slots});
+            FSlots += slots;
+            EnterBlock(FBlocks.size() - 1);
+        }
     }
     void* slot = FNext;
     FNext += FSlotSize;
@@ -50,8 +72,17 @@ void* TSlotPool::Allocate()
 void TSlotPool::Release(void* slot) noexcept
 {
     if (!Pooled) {
+        FLoose.erase(slot);
         ::operator delete(slot);
         return;
     }
     FFree.push_back(slot);
+}
+
+void TSlotPool::ReleaseAll() noexcept
+{
+    for (void* slot : FLoose) ::operator delete(slot);
+    FLoose.clear();
+    FFree.clear();
+    if (!FBlocks.empty()) EnterBlock(0);
 }

@@ -2,8 +2,12 @@
 // thousand (a tree's nodes, the records of watched objects): taken from
 // blocks of the pool's own, they spare the heap that work and its overhead
 // for each allocation, and leave no small long-lived chunks scattered
-// among the heap's others. Freed slots are reused first; the blocks go with
-// the pool. One thread.
+// among the heap's others. Freed slots are reused first. ReleaseAll frees
+// every slot at once, in time linear in the blocks, and keeps the blocks
+// for what comes next; they go with the pool. One thread.
+//
+// Blocks start small and double up to 64 KB, so that a pool of a few
+// objects costs a few kilobytes.
 //
 // Under AddressSanitizer every slot is an allocation of its own, so that an
 // object used after its deletion is still caught.
@@ -11,6 +15,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 class TSlotPool {
@@ -22,15 +27,28 @@ public:
     TSlotPool(const TSlotPool&) = delete;
     TSlotPool& operator=(const TSlotPool&) = delete;
 
+    std::size_t SlotSize() const { return FSlotSize; }
+
     // Storage for one object; throws std::bad_alloc.
     void* Allocate();
     // Gives back storage that Allocate gave.
     void Release(void* slot) noexcept;
+    // Gives back every slot: what was stored in them must be over already.
+    void ReleaseAll() noexcept;
 
 private:
+    struct TBlock {
+        std::unique_ptr<std::byte[]> Memory;
+        std::size_t Slots;
+    };
+    void EnterBlock(std::size_t block) noexcept;
+
     std::size_t FSlotSize;
-    std::vector<std::unique_ptr<std::byte[]>> FBlocks;
-    std::byte* FNext = nullptr;  // the unused rest of the last block
+    std::vector<TBlock> FBlocks;
+    std::size_t FSlots = 0;    // in all blocks
+    std::size_t FCurrent = 0;  // the block FNext lies in; those after it are unused
+    std::byte* FNext = nullptr;  // the unused rest of the current block
     std::byte* FEnd = nullptr;
     std::vector<void*> FFree;
+    std::unordered_set<void*> FLoose;  // the slots of their own, under AddressSanitizer
 };

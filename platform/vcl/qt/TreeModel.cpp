@@ -63,9 +63,9 @@ QVariant TTreeModel::data(const QModelIndex& index, int role) const
         if (!node) return {};
         switch (role) {
         case Qt::DisplayRole:
-            return DisplayText(node->Text());  // a bounded part of it: see DisplayText.h
+            return DisplayText(node->TextView());  // a bounded part of it: see DisplayText.h
         case Qt::EditRole:
-            return QString::fromStdString(node->Text());
+            return QString::fromUtf8(node->TextView());
         case Qt::DecorationRole:
             if (const TCustomImageList* images = FTree.Images()) {
                 const QIcon icon = images->Icon(node->ImageIndex());

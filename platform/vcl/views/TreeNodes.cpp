@@ -21,9 +21,9 @@ namespace {
     throw EListError(Format("List index out of bounds (%d)", index));
 }
 
-bool TextBefore(const TTreeNodePtr& a, const TTreeNodePtr& b)
+bool TextBefore(const TTreeNode* a, const TTreeNode* b)
 {
-    return CompareText(a->Text(), b->Text()) < 0;
+    return CompareText(a->TextView(), b->TextView()) < 0;
 }
 
 // The first bytes of a text as CompareText sees them (a to z folded to
@@ -36,7 +36,7 @@ struct TTextKey {
     std::uint32_t Position;
 };
 
-TTextKey KeyOf(const AnsiString& text, std::uint32_t position)
+TTextKey KeyOf(std::string_view text, std::uint32_t position)
 {
     TTextKey key{{}, position};
     const std::size_t n = std::min(text.size(), TTextKey::Bytes);
@@ -50,10 +50,10 @@ TTextKey KeyOf(const AnsiString& text, std::uint32_t position)
 // A large level is sorted by keys that lie side by side, where comparing the
 // nodes themselves would fetch two nodes and their texts, scattered over the
 // heap, for every comparison.
-void SortByKeys(std::vector<TTreeNodePtr>& children)
+void SortByKeys(TNodeChildren& children)
 {
     std::vector<TTextKey> keys;
-    std::vector<TTreeNodePtr> sorted;
+    std::vector<TTreeNode*> sorted;
     try {
         keys.reserve(children.size());
         sorted.reserve(children.size());
@@ -61,19 +61,19 @@ void SortByKeys(std::vector<TTreeNodePtr>& children)
         std::stable_sort(children.begin(), children.end(), TextBefore);
         return;
     }
-    for (std::size_t i = 0; i < children.size(); ++i) keys.push_back(KeyOf(children[i]->Text(), std::uint32_t(i)));
+    for (std::size_t i = 0; i < children.size(); ++i) keys.push_back(KeyOf(children[i]->TextView(), std::uint32_t(i)));
     std::sort(keys.begin(), keys.end(), [&](const TTextKey& a, const TTextKey& b) {
         if (const int c = std::memcmp(a.Prefix.data(), b.Prefix.data(), TTextKey::Bytes)) return c < 0;
-        if (const int c = CompareText(children[a.Position]->Text(), children[b.Position]->Text())) return c < 0;
+        if (const int c = CompareText(children[a.Position]->TextView(), children[b.Position]->TextView())) return c < 0;
         return a.Position < b.Position;  // equal texts keep their order
     });
-    for (const TTextKey& key : keys) sorted.push_back(std::move(children[key.Position]));
-    children.swap(sorted);
+    for (const TTextKey& key : keys) sorted.push_back(children[key.Position]);
+    std::copy(sorted.begin(), sorted.end(), children.begin());
 }
 
 // Puts children in text order, equal texts keeping theirs. Most levels hold
 // a handful of nodes: those are sorted in place, without a buffer.
-void SortByText(std::vector<TTreeNodePtr>& children)
+void SortByText(TNodeChildren& children)
 {
     constexpr std::size_t SmallLevel = 16;
     if (children.size() > SmallLevel) {
@@ -81,10 +81,10 @@ void SortByText(std::vector<TTreeNodePtr>& children)
         return;
     }
     for (auto i = children.begin() + (children.empty() ? 0 : 1); i < children.end(); ++i) {
-        TTreeNodePtr node = std::move(*i);
+        TTreeNode* node = *i;
         auto j = i;
-        for (; j != children.begin() && TextBefore(node, *(j - 1)); --j) *j = std::move(*(j - 1));
-        *j = std::move(node);
+        for (; j != children.begin() && TextBefore(node, *(j - 1)); --j) *j = *(j - 1);
+        *j = node;
     }
 }
 
@@ -93,24 +93,14 @@ void SortByText(std::vector<TTreeNodePtr>& children)
 // ---------------------------------------------------------------------------
 // TTreeNode
 
-TTreeNode::TTreeNode(TTreeNodeKey, TTreeNodes* owner, TTreeNode* parent, AnsiString text, TObject* data)
-    : FOwner(owner), FParent(parent), FText(std::move(text)), FData(data)
+TTreeNode::TTreeNode(TTreeNodeKey, TTreeNodes* owner, TTreeNode* parent, std::string_view text, TObject* data)
+    : FOwner(owner), FParent(parent), FData(data)
 {
+    FText.Assign(owner->FPieces, text);
 }
 
-// The children are freed level by level: left to their unique_ptrs, a chain
-// of nodes would free itself one destructor inside the other, as deep as
-// the tree.
-TTreeNode::~TTreeNode()
-{
-    std::vector<TTreeNodePtr> doomed = std::move(FChildren);
-    while (!doomed.empty()) {
-        TTreeNodePtr n = std::move(doomed.back());
-        doomed.pop_back();
-        for (auto& c : n->FChildren) doomed.push_back(std::move(c));
-        n->FChildren.clear();
-    }
-}
+// The tree gives back the node's text and children (TTreeNodes::FreeNode).
+TTreeNode::~TTreeNode() = default;
 
 TCustomTreeView* TTreeNode::TreeView() const { return FOwner->Owner(); }
 
@@ -118,8 +108,8 @@ TTreeNode* TTreeNode::Parent() const { return FParent == FOwner->FRoot.get() ? n
 
 void TTreeNode::SetText(const AnsiString& text)
 {
-    if (text == FText) return;
-    FText = text;
+    if (text == FText.View()) return;
+    FText.Assign(FOwner->FPieces, text);
     if (FOwner->SortedByText())
         FOwner->NodeTextChanged(this);
     else
@@ -130,7 +120,7 @@ TTreeNode* TTreeNode::Item(int index) const
 {
     if (index < 0 || index >= Count()) IndexError(index);
     FOwner->FlushSort();
-    return FChildren[std::size_t(index)].get();
+    return FChildren[std::size_t(index)];
 }
 
 TTreeNode* TTreeNode::getFirstChild() const { return HasChildren() ? Item(0) : nullptr; }
@@ -138,7 +128,7 @@ TTreeNode* TTreeNode::getFirstChild() const { return HasChildren() ? Item(0) : n
 TTreeNode* TTreeNode::getNextSibling() const
 {
     const int next = Index() + 1;
-    return next < FParent->Count() ? FParent->FChildren[std::size_t(next)].get() : nullptr;
+    return next < FParent->Count() ? FParent->FChildren[std::size_t(next)] : nullptr;
 }
 
 int TTreeNode::Index() const
@@ -241,32 +231,35 @@ void TTreeNode::Delete() { FOwner->Delete(this); }
 void TTreeNode::DeleteChildren()
 {
     TTreeNodes::TUpdate update(*FOwner);
-    while (HasChildren()) FOwner->Delete(FChildren.back().get());
-}
-
-void TTreeNodeDelete::operator()(TTreeNode* node) const noexcept
-{
-    TTreeNodes* owner = node->FOwner;
-    node->~TTreeNode();
-    owner->FPool.Release(node);
+    while (HasChildren()) FOwner->Delete(FChildren.back());
 }
 
 // ---------------------------------------------------------------------------
 // TTreeNodes
 
-TTreeNodePtr TTreeNodes::NewNode(TTreeNode* parent, AnsiString text, TObject* data)
+TTreeNode* TTreeNodes::NewNode(TTreeNode* parent, std::string_view text, TObject* data)
 {
     void* slot = FPool.Allocate();
     try {
-        return TTreeNodePtr(::new (slot) TTreeNode(TTreeNodeKey(), this, parent, std::move(text), data));
+        return ::new (slot) TTreeNode(TTreeNodeKey(), this, parent, text, data);
     } catch (...) {
         FPool.Release(slot);
         throw;
     }
 }
 
+void TTreeNodes::FreeNode(TTreeNode* node) noexcept
+{
+    node->FText.Release(FPieces);
+    node->FChildren.Release(FPieces);
+    node->~TTreeNode();
+    FPool.Release(node);
+}
+
 TTreeNodes::TTreeNodes(TCustomTreeView* owner)
-    : FOwner(owner), FPool(sizeof(TTreeNode)), FRoot(NewNode(nullptr, AnsiString(), nullptr))
+    : FOwner(owner),
+      FPool(sizeof(TTreeNode)),
+      FRoot(std::make_unique<TTreeNode>(TTreeNodeKey(), this, nullptr, std::string_view(), nullptr))
 {
 }
 
@@ -285,7 +278,7 @@ TTreeNode* TTreeNodes::GetNodeFromIndex(int index) const
         TTreeNode* node = GetFirstNode();
         for (int i = 0; i < index; ++i) {
             if (node->HasChildren()) {
-                node = node->FChildren.front().get();
+                node = node->FChildren.front();
                 continue;
             }
             while (!node->getNextSibling()) node = node->Parent();
@@ -304,16 +297,16 @@ void TTreeNodes::CheckOwn(const TTreeNode* node) const
     if (node && node->FOwner != this) throw EInvalidOperation("The node belongs to another tree view");
 }
 
-TTreeNode* TTreeNodes::AddObject(TTreeNode* sibling, AnsiString text, TObject* data)
+TTreeNode* TTreeNodes::AddObject(TTreeNode* sibling, std::string_view text, TObject* data)
 {
     CheckOwn(sibling);
-    return InsertNode(sibling ? sibling->FParent : FRoot.get(), std::move(text), data);
+    return InsertNode(sibling ? sibling->FParent : FRoot.get(), text, data);
 }
 
-TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, AnsiString text, TObject* data)
+TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, std::string_view text, TObject* data)
 {
     CheckOwn(parent);
-    return InsertNode(parent ? parent : FRoot.get(), std::move(text), data);
+    return InsertNode(parent ? parent : FRoot.get(), text, data);
 }
 
 bool TTreeNodes::SortedByText() const
@@ -324,38 +317,46 @@ bool TTreeNodes::SortedByText() const
 
 // The last position that keeps parent's children in text order, equal texts
 // first: a new node goes after its equals.
-int TTreeNodes::SortedPosition(const TTreeNode* parent, const AnsiString& text) const
+int TTreeNodes::SortedPosition(const TTreeNode* parent, std::string_view text) const
 {
     const auto& c = parent->FChildren;
-    const auto at = std::upper_bound(c.begin(), c.end(), text, [](const AnsiString& t, const TTreeNodePtr& n) {
-        return CompareText(t, n->Text()) < 0;
+    const auto at = std::upper_bound(c.begin(), c.end(), text, [](std::string_view t, const TTreeNode* n) {
+        return CompareText(t, n->TextView()) < 0;
     });
     return int(at - c.begin());
 }
 
-TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, AnsiString text, TObject* data)
+TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, std::string_view text, TObject* data)
 {
-    TTreeNodePtr owned = NewNode(parent, std::move(text), data);
-    TTreeNode* node = owned.get();
-    node->FId = RegisterNode(node);
+    TTreeNode* node = NewNode(parent, text, data);
     auto& c = parent->FChildren;
-    // Three children fit the heap's smallest chunk, where one or two take
-    // as much: most parents of a browser's tree have no more, and the growth
-    // from one to two to four would cost them two reallocations.
-    if (c.capacity() == 0) c.reserve(3);
+    // Room in the slot table and among the siblings first: from there on
+    // nothing fails.
+    try {
+        node->FId = RegisterNode(node);
+        try {
+            c.MakeRoom(FPieces);
+        } catch (...) {
+            UnregisterNode(node);
+            throw;
+        }
+    } catch (...) {
+        FreeNode(node);
+        throw;
+    }
     if (Updating()) {
         // Appended now, put in order once, when the order is needed next.
         node->FIndex = int(c.size());
-        c.push_back(std::move(owned));
+        c.InsertInRoom(c.size(), node);
         if (SortedByText() && !parent->FSortPending && c.size() > 1) {
-            parent->FSortPending = true;
             FUnsorted.push_back(parent);
+            parent->FSortPending = true;
         }
         FUpdates.ResetNeeded();
     } else {
-        const int row = SortedByText() ? SortedPosition(parent, node->Text()) : int(c.size());
+        const int row = SortedByText() ? SortedPosition(parent, node->TextView()) : int(c.size());
         FOwner->FModel->BeginInsert(parent, row);
-        c.insert(c.begin() + row, std::move(owned));
+        c.InsertInRoom(std::size_t(row), node);
         ChildrenRenumbered(parent, row);
         FOwner->FModel->EndInsert();
     }
@@ -387,7 +388,7 @@ void TTreeNodes::NodeTextChanged(TTreeNode* node)
     const int from = node->FIndex;
     int to = 0;
     for (const auto& s : c)
-        if (s.get() != node && CompareText(s->Text(), node->FText) <= 0) ++to;
+        if (s != node && CompareText(s->TextView(), node->TextView()) <= 0) ++to;
     if (to != from) {
         Reorder([&] {
             const auto at = c.begin();
@@ -431,7 +432,7 @@ void TTreeNodes::SortChildren(TTreeNode* parent, bool recurse)
             }
             if (!recurse) continue;
             for (const auto& child : c)
-                if (child->HasChildren()) parents.push_back(child.get());
+                if (child->HasChildren()) parents.push_back(child);
         }
     });
 }
@@ -464,7 +465,7 @@ void TTreeNodes::EnsureOrder() const
             n->FAbsoluteIndex = int(FOrder.size());
             FOrder.push_back(n);
         }
-        for (auto c = n->FChildren.rbegin(); c != n->FChildren.rend(); ++c) stack.push_back(c->get());
+        for (auto c = n->FChildren.rbegin(); c != n->FChildren.rend(); ++c) stack.push_back(*c);
     }
     FOrderValid = true;
 }
@@ -479,7 +480,7 @@ std::vector<TTreeNode*> TTreeNodes::Subtree(TTreeNode* node) const
         TTreeNode* n = stack.back();
         stack.pop_back();
         nodes.push_back(n);
-        for (auto c = n->FChildren.rbegin(); c != n->FChildren.rend(); ++c) stack.push_back(c->get());
+        for (auto c = n->FChildren.rbegin(); c != n->FChildren.rend(); ++c) stack.push_back(*c);
     }
     return nodes;
 }
@@ -521,14 +522,14 @@ bool TTreeNodes::QtSees(const TTreeNode* parent) const
 
 // Takes node out of its parent's children, told to Qt when announce; the
 // tree counts counted fewer nodes from then on.
-TTreeNodePtr TTreeNodes::TakeOut(TTreeNode* node, bool announce, int counted)
+TTreeNode* TTreeNodes::TakeOut(TTreeNode* node, bool announce, int counted)
 {
     TTreeNode* parent = node->FParent;
     const int row = node->FIndex;
     auto& c = parent->FChildren;
     if (announce) FOwner->FModel->BeginRemove(node);
-    TTreeNodePtr taken = std::move(c[std::size_t(row)]);
-    c.erase(c.begin() + row);
+    TTreeNode* taken = c[std::size_t(row)];
+    c.Erase(std::size_t(row));
     ChildrenRenumbered(parent, row);
     FCount -= counted;
     if (announce) FOwner->FModel->EndRemove();
@@ -548,7 +549,7 @@ void TTreeNodes::Delete(TTreeNode* node)
     const bool selectionGone = selected && std::find(doomed.begin(), doomed.end(), selected) != doomed.end();
     if (selectionGone) FOwner->FSelected = nullptr;
 
-    std::vector<TTreeNodePtr> gone;
+    std::vector<TTreeNode*> gone;
     gone.push_back(TakeOut(node, QtSees(node->FParent), int(doomed.size())));
     StructureChanged();
     ForgetPendingSorts(doomed);
@@ -581,7 +582,7 @@ std::vector<TTreeNode*> TTreeNodes::Doom(std::span<TTreeNode* const> nodes, std:
             }
             n->FDoomed = true;
             doomed.push_back(n);
-            for (auto c = n->FChildren.rbegin(); c != n->FChildren.rend(); ++c) stack.push_back(c->get());
+            for (auto c = n->FChildren.rbegin(); c != n->FChildren.rend(); ++c) stack.push_back(*c);
         }
     }
     std::erase_if(tops, [](const TTreeNode* top) { return !top->FDoomedTop; });
@@ -617,7 +618,7 @@ void TTreeNodes::Delete(std::span<TTreeNode* const> nodes)
         quiet.insert(quiet.end(), told.begin(), told.end());
         told.clear();
     }
-    std::vector<TTreeNodePtr> gone;
+    std::vector<TTreeNode*> gone;
     for (TTreeNode* top : told) gone.push_back(TakeOut(top, true, 0));
     std::vector<TTreeNode*> parents;
     for (const TTreeNode* top : quiet) parents.push_back(top->FParent);
@@ -626,13 +627,13 @@ void TTreeNodes::Delete(std::span<TTreeNode* const> nodes)
     for (TTreeNode* parent : parents) {
         auto& c = parent->FChildren;
         auto kept = c.begin();
-        for (auto& child : c) {
+        for (TTreeNode* child : c) {
             if (child->FDoomedTop)
-                gone.push_back(std::move(child));
+                gone.push_back(child);
             else
-                *kept++ = std::move(child);
+                *kept++ = child;
         }
-        c.erase(kept, c.end());
+        c.Truncate(std::size_t(kept - c.begin()));
         ChildrenRenumbered(parent, 0);
     }
     FCount -= int(doomed.size());
@@ -678,37 +679,34 @@ void TTreeNodes::Clear()
 
 // Frees whole subtrees without recursion, so that neither depth nor size
 // can exhaust the stack.
-void TTreeNodes::Dispose(std::vector<TTreeNodePtr> nodes)
+void TTreeNodes::Dispose(std::vector<TTreeNode*> tops)
 {
-    while (!nodes.empty()) {
-        TTreeNodePtr n = std::move(nodes.back());
-        nodes.pop_back();
-        for (auto& c : n->FChildren) nodes.push_back(std::move(c));
-        n->FChildren.clear();
-        UnregisterNode(n.get());
+    while (!tops.empty()) {
+        TTreeNode* n = tops.back();
+        tops.pop_back();
+        for (TTreeNode* c : n->FChildren) tops.push_back(c);
+        UnregisterNode(n);
+        FreeNode(n);
     }
 }
 
-// Every node is in the slot table: walking it frees them in the order of
+// Every node is in the slot table: walking it ends them in the order of
 // their memory (see RegisterNode), where a walk of the tree would jump from
-// each node to its children. The children's owning pointers are let go
-// first, so that no node frees another.
+// each node to its children. Their texts and lists of children need no
+// freeing one by one: the storage gives all of them back at once.
 void TTreeNodes::DisposeAll() noexcept
 {
     const TTreeNode* root = FRoot.get();
-    for (auto& child : FRoot->FChildren) (void)child.release();
-    FRoot->FChildren.clear();
-    // Descending, so that the pool hands the storage back in ascending
-    // order, as the slots are handed out again (from FFirstUnused on).
+    FRoot->FChildren.Forget();
     for (std::size_t slot = FSlots.size(); slot-- > 0;) {
         TTreeNode* node = FSlots[slot];
         if (!node || node == root) continue;
-        for (auto& child : node->FChildren) (void)child.release();
-        node->FChildren.clear();
-        TTreeNodeDelete()(node);
+        node->~TTreeNode();
         FSlots[slot] = nullptr;
         ++FGenerations[slot];
     }
+    FPool.ReleaseAll();
+    FPieces.ReleaseAll();
     FFreeSlots.clear();
     FFirstUnused = 0;
     FExpandedIds.clear();

@@ -172,13 +172,13 @@ void TCustomTreeView::PushAllExpanded(bool viewReset)
     }
     // Every node with children, parents before children.
     std::vector<const TTreeNode*> parents;
-    for (const auto& top : FItems->FRoot->FChildren)
-        if (top->HasChildren()) parents.push_back(top.get());
+    for (const TTreeNode* top : FItems->FRoot->FChildren)
+        if (top->HasChildren()) parents.push_back(top);
     while (!parents.empty()) {
         const TTreeNode* node = parents.back();
         parents.pop_back();
-        for (const auto& child : node->FChildren)
-            if (child->HasChildren()) parents.push_back(child.get());
+        for (const TTreeNode* child : node->FChildren)
+            if (child->HasChildren()) parents.push_back(child);
         const QModelIndex index = FModel->IndexOf(node);
         if (view->isExpanded(index) != node->Expanded()) view->setExpanded(index, node->Expanded());
     }

@@ -26,12 +26,14 @@
 #include "ViewUpdates.h"
 
 #include "SlotPool.h"
+#include "TreeStorage.h"
 
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 class QModelIndex;
@@ -55,16 +57,10 @@ class TTreeNodeKey {
     TTreeNodeKey() = default;
 };
 
-// Frees a node into the storage of its tree (TTreeNodes).
-struct TTreeNodeDelete {
-    void operator()(TTreeNode* node) const noexcept;
-};
-using TTreeNodePtr = std::unique_ptr<TTreeNode, TTreeNodeDelete>;
-
 class TTreeNode : public TPersistent {
     DECLARE_CLASS(TTreeNode, TPersistent)
 public:
-    TTreeNode(TTreeNodeKey, TTreeNodes* owner, TTreeNode* parent, AnsiString text, TObject* data);
+    TTreeNode(TTreeNodeKey, TTreeNodes* owner, TTreeNode* parent, std::string_view text, TObject* data);
     ~TTreeNode() override;
     TTreeNode(const TTreeNode&) = delete;
     TTreeNode& operator=(const TTreeNode&) = delete;
@@ -72,7 +68,9 @@ public:
     TTreeNodes* Owner() const { return FOwner; }
     TCustomTreeView* TreeView() const;
 
-    const AnsiString& Text() const { return FText; }
+    AnsiString Text() const { return AnsiString(FText.View()); }
+    // The text without a copy, valid until the node's text changes or the node goes.
+    std::string_view TextView() const { return FText.View(); }
     // With SortType stText the node moves to its place among its siblings.
     void SetText(const AnsiString& text);
     // What the node carries; the tree never owns or frees it.
@@ -141,14 +139,12 @@ private:
     friend class TTreeNodes;
     friend class TTreeModel;
     friend class TCustomTreeView;
-    friend struct TTreeNodeDelete;
-
     TTreeNodes* FOwner;
     TTreeNode* FParent;  // the hidden root for a top-level node
     // Sorting is lazy (see TTreeNodes): the order of the children, their
     // Index and the sort flag are a cache that readers bring up to date.
-    mutable std::vector<TTreeNodePtr> FChildren;
-    AnsiString FText;
+    mutable TNodeChildren FChildren;
+    TNodeText FText;  // both in the tree's storage
     TObject* FData;
     std::uint64_t FId = 0;        // how the item model names the node
     mutable int FIndex = 0;       // among the siblings
@@ -193,10 +189,10 @@ public:
 
     // A node at the end of sibling's level; with no sibling, a top-level node.
     TTreeNode* Add(TTreeNode* sibling, const AnsiString& text) { return AddObject(sibling, text, nullptr); }
-    TTreeNode* AddObject(TTreeNode* sibling, AnsiString text, TObject* data);
+    TTreeNode* AddObject(TTreeNode* sibling, std::string_view text, TObject* data);
     // The last child of parent; with no parent, a top-level node.
     TTreeNode* AddChild(TTreeNode* parent, const AnsiString& text) { return AddChildObject(parent, text, nullptr); }
-    TTreeNode* AddChildObject(TTreeNode* parent, AnsiString text, TObject* data);
+    TTreeNode* AddChildObject(TTreeNode* parent, std::string_view text, TObject* data);
     // Under SortType stText a new node takes its place in text order (lazily
     // inside an update: the siblings are sorted once, when the order is next
     // needed or when the update ends).
@@ -227,12 +223,12 @@ private:
     friend class TTreeNode;
     friend class TTreeModel;
     friend class TCustomTreeView;
-    friend struct TTreeNodeDelete;
-
-    TTreeNodePtr NewNode(TTreeNode* parent, AnsiString text, TObject* data);
-    TTreeNode* InsertNode(TTreeNode* parent, AnsiString text, TObject* data);
+    TTreeNode* NewNode(TTreeNode* parent, std::string_view text, TObject* data);
+    // Frees node alone, its text and list of children with it.
+    void FreeNode(TTreeNode* node) noexcept;
+    TTreeNode* InsertNode(TTreeNode* parent, std::string_view text, TObject* data);
     void CheckOwn(const TTreeNode* node) const;
-    int SortedPosition(const TTreeNode* parent, const AnsiString& text) const;
+    int SortedPosition(const TTreeNode* parent, std::string_view text) const;
     void ChildrenRenumbered(const TTreeNode* parent, int from) const;
     // The text order of the children changed (a new node or text under stText).
     void NodeTextChanged(TTreeNode* node);
@@ -252,7 +248,8 @@ private:
     std::vector<TTreeNode*> Doom(std::span<TTreeNode* const> nodes, std::vector<TTreeNode*>& tops) const;
     // Runs OnDeletion for nodes, last first; the first exception is kept for the caller.
     void AnnounceDeletion(const std::vector<TTreeNode*>& nodes, std::exception_ptr& failure);
-    void Dispose(std::vector<TTreeNodePtr> nodes);
+    // Frees the subtrees of tops, taken out of the tree already.
+    void Dispose(std::vector<TTreeNode*> tops);
     // Frees every node but the hidden root, in the order of their slots.
     void DisposeAll() noexcept;
     // node has just been expanded: its id joins FExpandedIds.
@@ -261,15 +258,18 @@ private:
     void PruneExpanded();
     void ForgetPendingSorts(const std::vector<TTreeNode*>& doomed);
     bool QtSees(const TTreeNode* parent) const;
-    TTreeNodePtr TakeOut(TTreeNode* node, bool announce, int counted);
+    TTreeNode* TakeOut(TTreeNode* node, bool announce, int counted);
 
     std::uint64_t RegisterNode(TTreeNode* node);
     void UnregisterNode(const TTreeNode* node);
     TTreeNode* NodeFromId(std::uint64_t id) const;
 
     TCustomTreeView* FOwner;
-    TSlotPool FPool;  // made before the nodes, freed after them
-    TTreeNodePtr FRoot;   // hidden: the parent of the top-level nodes
+    // Made before the nodes, freed after them: the nodes, and their texts and
+    // lists of children. A Clear gives all of it back at once.
+    TSlotPool FPool;
+    TSizedPools FPieces;
+    std::unique_ptr<TTreeNode> FRoot;  // hidden: the parent of the top-level nodes
     int FCount = 0;
     TViewUpdates FUpdates;
     mutable std::vector<TTreeNode*> FOrder;

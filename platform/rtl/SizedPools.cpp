@@ -1,0 +1,57 @@
+#include "SizedPools.h"
+
+#include <bit>
+#include <new>
+
+TSizedPools::TSizedPools() = default;
+
+TSizedPools::~TSizedPools() { ReleaseAll(); }
+
+std::size_t TSizedPools::ClassOf(std::size_t bytes)
+{
+    if (bytes <= 64) return bytes == 0 ? 0 : (bytes - 1) / 8;
+    // 65 .. 128 -> 8, 129 .. 256 -> 9, ...
+    return 8 + std::size_t(std::bit_width(bytes - 1)) - 7;
+}
+
+std::size_t TSizedPools::ClassBytes(std::size_t cls) { return cls < 8 ? (cls + 1) * 8 : std::size_t(128) << (cls - 8); }
+
+std::size_t TSizedPools::Usable(std::size_t bytes)
+{
+    return bytes > LargestPooled ? bytes : ClassBytes(ClassOf(bytes));
+}
+
+void* TSizedPools::Allocate(std::size_t bytes)
+{
+    if (bytes > LargestPooled) {
+        void* piece = ::operator new(bytes);
+        try {
+            FLarge.insert(piece);
+        } catch (...) {
+            ::operator delete(piece);
+            throw;
+        }
+        return piece;
+    }
+    std::unique_ptr<TSlotPool>& pool = FPools[ClassOf(bytes)];
+    if (!pool) pool = std::make_unique<TSlotPool>(ClassBytes(ClassOf(bytes)));
+    return pool->Allocate();
+}
+
+void TSizedPools::Release(void* piece, std::size_t bytes) noexcept
+{
+    if (bytes > LargestPooled) {
+        FLarge.erase(piece);
+        ::operator delete(piece);
+        return;
+    }
+    FPools[ClassOf(bytes)]->Release(piece);
+}
+
+void TSizedPools::ReleaseAll() noexcept
+{
+    for (void* piece : FLarge) ::operator delete(piece);
+    FLarge.clear();
+    for (const auto& pool : FPools)
+        if (pool) pool->ReleaseAll();
+}

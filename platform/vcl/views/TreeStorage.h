@@ -1,0 +1,63 @@
+// What a tree node keeps of its own in its tree's storage (TSizedPools): its
+// text and its list of children. Neither frees itself: the tree gives each
+// back when its node goes, or all at once when the tree is cleared.
+#pragma once
+
+#include "SizedPools.h"
+
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <string_view>
+
+class TTreeNode;
+
+// A text, its length in front of its characters.
+class TNodeText {
+public:
+    std::string_view View() const
+    {
+        if (!FData) return {};
+        std::uint32_t size;
+        std::memcpy(&size, FData, sizeof size);
+        return {FData + sizeof size, size};
+    }
+    // Raises std::length_error for a text beyond 4 GB, std::bad_alloc when
+    // memory runs out; the text is unchanged then.
+    void Assign(TSizedPools& pools, std::string_view text);
+    void Release(TSizedPools& pools) noexcept;
+    // Lets go of the text, its storage given back with the whole tree's.
+    void Forget() noexcept { FData = nullptr; }
+
+private:
+    char* FData = nullptr;
+};
+
+// Pointers to the children, in their order.
+class TNodeChildren {
+public:
+    TTreeNode** begin() const { return FItems; }
+    TTreeNode** end() const { return FItems + FCount; }
+    std::reverse_iterator<TTreeNode**> rbegin() const { return std::reverse_iterator(end()); }
+    std::reverse_iterator<TTreeNode**> rend() const { return std::reverse_iterator(begin()); }
+    std::size_t size() const { return FCount; }
+    bool empty() const { return FCount == 0; }
+    TTreeNode* operator[](std::size_t i) const { return FItems[i]; }
+    TTreeNode* front() const { return FItems[0]; }
+    TTreeNode* back() const { return FItems[FCount - 1]; }
+
+    // Room for one more; raises std::bad_alloc, the list unchanged.
+    void MakeRoom(TSizedPools& pools);
+    // With room made for it.
+    void InsertInRoom(std::size_t at, TTreeNode* node) noexcept;
+    void Erase(std::size_t at) noexcept;
+    // Keeps the first count.
+    void Truncate(std::size_t count) noexcept { FCount = std::uint32_t(count); }
+    void Release(TSizedPools& pools) noexcept;
+    void Forget() noexcept { *this = {}; }
+
+private:
+    TTreeNode** FItems = nullptr;
+    std::uint32_t FCount = 0;
+    std::uint32_t FCapacity = 0;
+};
