@@ -3,6 +3,7 @@
 #include "SlotPool.h"
 #include "System.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -40,17 +41,26 @@ TWatch* TRecord::WatchOf(const TEndWatcher* watcher)
 {
     if (FCount == 0) return nullptr;
     if (FFirst.Watcher == watcher) return &FFirst;
-    for (TWatch& w : FMore)
-        if (w.Watcher == watcher) return &w;
+    for (std::uint32_t i = 0; i + 1 < FCount; ++i)
+        if (FMore[i].Watcher == watcher) return &FMore[i];
     return nullptr;
 }
 
 void TRecord::Add(const TWatch& watch)
 {
-    if (FCount++ == 0)
+    if (FCount == 0) {
         FFirst = watch;
-    else
-        FMore.push_back(watch);
+    } else {
+        if (FCount - 1 == FMoreCapacity) {
+            const std::uint32_t capacity = FMoreCapacity == 0 ? 2 : 2 * FMoreCapacity;
+            auto more = std::make_unique_for_overwrite<TWatch[]>(capacity);
+            std::copy(FMore.get(), FMore.get() + FMoreCapacity, more.get());
+            FMore = std::move(more);
+            FMoreCapacity = capacity;
+        }
+        FMore[FCount - 1] = watch;
+    }
+    ++FCount;
 }
 
 void TRecord::Remove(TWatch* watch)
@@ -61,9 +71,7 @@ void TRecord::Remove(TWatch* watch)
 
 TWatch TRecord::TakeLast()
 {
-    const TWatch last = At(--FCount);
-    if (FCount > 0) FMore.pop_back();
-    return last;
+    return At(--FCount);
 }
 
 void TRecord::ReleaseWeak()
@@ -106,8 +114,14 @@ std::uint64_t TEndWatcher::Watch(const TObject* object, std::uint64_t value)
 {
     TRecord& record = TRecord::Of(*object);
     if (TWatch* watch = record.WatchOf(this)) return std::exchange(watch->Value, value);
-    record.Add({this, value, std::uint32_t(FWatched.size())});
+    // Listed first: a record that cannot take the watch leaves no watch behind.
     FWatched.push_back({object, &record});
+    try {
+        record.Add({this, value, std::uint32_t(FWatched.size() - 1)});
+    } catch (...) {
+        FWatched.pop_back();
+        throw;
+    }
     return 0;
 }
 

@@ -24,6 +24,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class TObject;
@@ -72,10 +73,12 @@ struct TRecord {
 private:
     TWatch& At(std::uint32_t i) { return i == 0 ? FFirst : FMore[i - 1]; }
 
-    // Most objects have one watcher at most: its watch stands in the record.
+    // Most objects have one watcher at most: its watch stands in the record,
+    // which stays at 48 bytes: one for each object shown in a tree.
     std::uint32_t FCount = 0;
+    std::uint32_t FMoreCapacity = 0;
     TWatch FFirst{};
-    std::vector<TWatch> FMore;
+    std::unique_ptr<TWatch[]> FMore;  // the watches after the first
 };
 
 // Announces object's end (again, when someone started watching since).
