@@ -9,6 +9,7 @@
 // them again costs no new watch.
 #pragma once
 
+#include "ChunkedVector.h"
 #include "ObjectLife.h"
 
 #include <cstdint>
@@ -68,6 +69,6 @@ private:
     void ObjectEnding(const TObject* object, std::uint64_t value) noexcept override;
 
     TEndHandler FOnEnd;
-    std::vector<TRecord> FRecords;
+    TChunkedVector<TRecord> FRecords;
     std::uint32_t FGeneration = 1;
 };

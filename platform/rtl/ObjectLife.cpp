@@ -145,7 +145,7 @@ void TEndWatcher::StopWatching(const TObject* object)
 
 void TEndWatcher::StopWatchingAll()
 {
-    for (const TWatched& watched : FWatched) watched.Record->Remove(watched.Record->WatchOf(this));
+    for (std::size_t i = 0; i < FWatched.size(); ++i) FWatched[i].Record->Remove(FWatched[i].Record->WatchOf(this));
     FWatched.clear();
 }
 

@@ -22,6 +22,8 @@
 // itself included, while it is being told. One thread: the GUI's.
 #pragma once
 
+#include "ChunkedVector.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -124,7 +126,8 @@ private:
     // of the others right.
     void Forget(std::uint32_t position);
 
-    std::vector<TWatched> FWatched;
+    // Small chunks: most watchers watch a few objects, some (a tree's) many.
+    TChunkedVector<TWatched, 8> FWatched;
 };
 
 template <class T> class TWeakRef {

@@ -1,6 +1,7 @@
 #include "SlotPool.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -22,7 +23,7 @@ constexpr std::size_t LargestBlockBytes = 64 * 1024;
 
 } // namespace
 
-TSlotPool::TSlotPool(std::size_t slotSize) : FSlotSize(slotSize) {}
+TSlotPool::TSlotPool(std::size_t slotSize) : FSlotSize(std::max(slotSize, sizeof(void*))) {}
 
 TSlotPool::~TSlotPool() { ReleaseAll(); }
 
@@ -45,9 +46,9 @@ void* TSlotPool::Allocate()
         }
         return slot;
     }
-    if (!FFree.empty()) {
-        void* slot = FFree.back();
-        FFree.pop_back();
+    if (FFree) {
+        void* slot = FFree;
+        std::memcpy(&FFree, slot, sizeof FFree);
         return slot;
     }
     if (FNext == FEnd) {
@@ -56,11 +57,7 @@ void* TSlotPool::Allocate()
         } else {
             const std::size_t bytes = std::min(LargestBlockBytes, FirstBlockBytes << std::min<std::size_t>(FBlocks.size(), 8));
             const std::size_t slots = std::max<std::size_t>(1, bytes / FSlotSize);
-            // The free list may grow to every slot: make room for this block's
-            // now, so that Release never allocates.
-            FFree.reserve(FSlots + slots);
             FBlocks.push_back({std::make_unique_for_overwrite<std::byte[]>(slots * FSlotSize), slots});
-            FSlots += slots;
             EnterBlock(FBlocks.size() - 1);
         }
     }
@@ -76,13 +73,14 @@ void TSlotPool::Release(void* slot) noexcept
         ::operator delete(slot);
         return;
     }
-    FFree.push_back(slot);
+    std::memcpy(slot, &FFree, sizeof FFree);
+    FFree = slot;
 }
 
 void TSlotPool::ReleaseAll() noexcept
 {
     for (void* slot : FLoose) ::operator delete(slot);
     FLoose.clear();
-    FFree.clear();
+    FFree = nullptr;
     if (!FBlocks.empty()) EnterBlock(0);
 }

@@ -2,7 +2,8 @@
 // thousand (a tree's nodes, the records of watched objects): taken from
 // blocks of the pool's own, they spare the heap that work and its overhead
 // for each allocation, and leave no small long-lived chunks scattered
-// among the heap's others. Freed slots are reused first. ReleaseAll frees
+// among the heap's others. Freed slots are reused first (each holds the
+// next free one while it is free, so freeing costs nothing). ReleaseAll frees
 // every slot at once, in time linear in the blocks, and keeps the blocks
 // for what comes next; they go with the pool. One thread.
 //
@@ -21,7 +22,7 @@
 class TSlotPool {
 public:
     // slotSize: the bytes of one object, a multiple of its alignment (at most
-    // the heap's own alignment).
+    // the heap's own alignment); a slot takes at least a pointer's.
     explicit TSlotPool(std::size_t slotSize);
     ~TSlotPool();
     TSlotPool(const TSlotPool&) = delete;
@@ -45,10 +46,9 @@ private:
 
     std::size_t FSlotSize;
     std::vector<TBlock> FBlocks;
-    std::size_t FSlots = 0;    // in all blocks
     std::size_t FCurrent = 0;  // the block FNext lies in; those after it are unused
     std::byte* FNext = nullptr;  // the unused rest of the current block
     std::byte* FEnd = nullptr;
-    std::vector<void*> FFree;
+    void* FFree = nullptr;  // the last slot freed, which holds the one freed before
     std::unordered_set<void*> FLoose;  // the slots of their own, under AddressSanitizer
 };

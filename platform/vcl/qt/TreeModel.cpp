@@ -14,7 +14,7 @@ QModelIndex TTreeModel::IndexOf(const TTreeNode* node) const
 {
     if (!node || node == Nodes().FRoot.get()) return {};
     node->FParent->FSeenByView = true;
-    return createIndex(node->FIndex, 0, quintptr(node->FId));
+    return createIndex(node->FIndex, 0, quintptr(node->ItemId()));
 }
 
 TTreeNode* TTreeModel::NodeOf(const QModelIndex& index) const
@@ -37,7 +37,7 @@ QModelIndex TTreeModel::index(int row, int column, const QModelIndex& parent) co
 {
     const TTreeNode* p = ParentOf(parent);
     if (!p || column != 0 || row < 0 || row >= p->Count()) return {};
-    return createIndex(row, 0, quintptr(p->FChildren[std::size_t(row)]->FId));
+    return createIndex(row, 0, quintptr(p->FChildren[std::size_t(row)]->ItemId()));
 }
 
 QModelIndex TTreeModel::parent(const QModelIndex& child) const

@@ -333,7 +333,7 @@ TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, std::string_view text, TObj
     // Room in the slot table and among the siblings first: from there on
     // nothing fails.
     try {
-        node->FId = RegisterNode(node);
+        RegisterNode(node);
         try {
             c.MakeRoom(FPieces);
         } catch (...) {
@@ -719,7 +719,7 @@ void TTreeNodes::ListExpanded(TTreeNode* node)
     // view reads the list cannot pile up.
     if (FExpandedIds.size() >= 2 * FExpandedPruned + 64) PruneExpanded();
     node->FExpandedListed = true;
-    FExpandedIds.push_back(node->FId);
+    FExpandedIds.push_back(node->ItemId());
 }
 
 void TTreeNodes::PruneExpanded()
@@ -746,7 +746,7 @@ void TTreeNodes::EndUpdate()
     FOwner->UpdateEnded(pending.Reset, pending.Repaint);
 }
 
-std::uint64_t TTreeNodes::RegisterNode(TTreeNode* node)
+void TTreeNodes::RegisterNode(TTreeNode* node)
 {
     std::uint32_t slot;
     if (!FFreeSlots.empty()) {
@@ -758,16 +758,21 @@ std::uint64_t TTreeNodes::RegisterNode(TTreeNode* node)
         FSlots[slot] = node;
     } else {
         slot = std::uint32_t(FSlots.size());
-        FSlots.push_back(node);
         FGenerations.push_back(0);
+        try {
+            FSlots.push_back(node);
+        } catch (...) {
+            FGenerations.pop_back();
+            throw;
+        }
         FFirstUnused = std::uint32_t(FSlots.size());
     }
-    return std::uint64_t(FGenerations[slot]) << 32 | slot;
+    node->FSlot = slot;
 }
 
 void TTreeNodes::UnregisterNode(const TTreeNode* node)
 {
-    const auto slot = std::uint32_t(node->FId);
+    const std::uint32_t slot = node->FSlot;
     FSlots[slot] = nullptr;
     ++FGenerations[slot];
     FFreeSlots.push_back(slot);

@@ -32,8 +32,9 @@ void TNodeChildren::MakeRoom(TSizedPools& pools)
 {
     if (FCount < FCapacity) return;
     if (FCapacity > std::numeric_limits<std::uint32_t>::max() / 4) throw std::bad_alloc();
-    // Two at first: most parents have a few children.
-    const std::size_t wanted = FCapacity == 0 ? 2 : std::size_t(FCapacity) * 2;
+    // Two at first, then half as many again: most parents have a few
+    // children, and the pieces up to eight of them come in steps of one.
+    const std::size_t wanted = FCapacity == 0 ? 2 : FCapacity + std::max<std::size_t>(1, FCapacity / 2);
     const std::size_t bytes = TSizedPools::Usable(wanted * sizeof(TTreeNode*));
     auto** items = static_cast<TTreeNode**>(pools.Allocate(bytes));
     std::copy(begin(), end(), items);

@@ -188,7 +188,7 @@ void TCustomTreeView::ScrollTo(const TTreeNode* node)
 {
     if (!View()) return;
     if (FItems->Updating()) {
-        FScrollPending = node->FId;
+        FScrollPending = node->ItemId();
         return;
     }
     TPushing pushing(*this);

@@ -25,6 +25,7 @@
 #include "NotifyEvent.h"
 #include "ViewUpdates.h"
 
+#include "ChunkedVector.h"
 #include "SlotPool.h"
 #include "TreeStorage.h"
 
@@ -127,7 +128,7 @@ public:
     // Names the node while it lives: TTreeNodes::GetNode finds it by its id,
     // and finds nothing once it is deleted, even when its memory serves
     // another node.
-    std::uint64_t ItemId() const { return FId; }
+    std::uint64_t ItemId() const;
 
     // Puts the children (with recurse: every level below) in text order.
     void AlphaSort(bool recurse = true);
@@ -146,22 +147,26 @@ private:
     mutable TNodeChildren FChildren;
     TNodeText FText;  // both in the tree's storage
     TObject* FData;
-    std::uint64_t FId = 0;        // how the item model names the node
+    // Where the node stands in its tree's slot table: with the slot's
+    // generation, its ItemId, how the item model names it.
+    static constexpr std::uint32_t NoSlot = ~std::uint32_t(0);
+    std::uint32_t FSlot = NoSlot;
     mutable int FIndex = 0;       // among the siblings
     mutable int FAbsoluteIndex = 0;
     int FImageIndex = -1;
     int FSelectedIndex = -1;
-    bool FExpanded = false;
-    mutable bool FSortPending = false;
+    // Flags of a bit each, so that a node takes 88 bytes.
+    bool FExpanded : 1 = false;
+    mutable bool FSortPending : 1 = false;
     // While a deletion walks the nodes: the node goes, and it is the top of a
     // subtree that goes.
-    bool FDoomed = false;
-    bool FDoomedTop = false;
+    bool FDoomed : 1 = false;
+    bool FDoomedTop : 1 = false;
     // Qt has been told of an index below this node, or asked about its
     // children: a change among them must be announced to it.
-    mutable bool FSeenByView = false;
+    mutable bool FSeenByView : 1 = false;
     // The node's id stands in its tree's list of expanded nodes.
-    bool FExpandedListed = false;
+    bool FExpandedListed : 1 = false;
 
     void SetExpandedFlag(bool expanded);
 };
@@ -260,7 +265,8 @@ private:
     bool QtSees(const TTreeNode* parent) const;
     TTreeNode* TakeOut(TTreeNode* node, bool announce, int counted);
 
-    std::uint64_t RegisterNode(TTreeNode* node);
+    // Gives node a slot (FSlot); raises std::bad_alloc.
+    void RegisterNode(TTreeNode* node);
     void UnregisterNode(const TTreeNode* node);
     TTreeNode* NodeFromId(std::uint64_t id) const;
 
@@ -277,8 +283,8 @@ private:
     mutable std::vector<TTreeNode*> FUnsorted;  // parents whose children wait for their sort
     // Node ids: slot in the low half, the slot's generation in the high half,
     // so that an id of a deleted node finds nothing.
-    std::vector<TTreeNode*> FSlots;
-    std::vector<std::uint32_t> FGenerations;
+    TChunkedVector<TTreeNode*> FSlots;
+    TChunkedVector<std::uint32_t> FGenerations;
     std::vector<std::uint32_t> FFreeSlots;
     // Slots from here on are free too: after a Clear every slot is, without
     // a list of them that would cost memory for every slot.
@@ -289,6 +295,11 @@ private:
     std::vector<std::uint64_t> FExpandedIds;
     std::size_t FExpandedPruned = 0;  // FExpandedIds' size when it was last pruned
 };
+
+inline std::uint64_t TTreeNode::ItemId() const
+{
+    return FSlot == NoSlot ? 0 : std::uint64_t(FOwner->FGenerations[FSlot]) << 32 | FSlot;
+}
 
 class TCustomTreeView : public TItemViewControl {
     DECLARE_CLASS(TCustomTreeView, TItemViewControl)
