@@ -127,6 +127,8 @@ TEST(SlotPool, LiveSlotsKeepTheirBytesThroughReleasesAndReleaseAll)
             distinct.insert(l.Slot);
         }
         ASSERT_EQ(distinct.size(), live.size()) << "round " << round << ": a live slot was handed out twice";
+        // A free list of thousands at the ReleaseAll, none of it to come out again.
+        for (std::size_t i = 0; i < live.size(); i += 2) pool.Release(live[i].Slot);
         pool.ReleaseAll();
     }
 }
