@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -406,6 +408,165 @@ TEST_F(TreeNodes, SelectingOrMakingVisibleExpandsTheAncestors)
     b1->MakeVisible();
     EXPECT_TRUE(b1->Parent()->Expanded());
     EXPECT_FALSE(b1->Selected());
+}
+
+// The texts and lists of children live in the tree's own storage, a class of
+// sizes each (see TSizedPools); a text holds its length in four bytes before
+// it, so 60 and 4092 characters are the last of their classes.
+struct TTextCase {
+    std::size_t Length;
+    bool Nul;  // with '\0' bytes inside
+};
+const TTextCase TextCases[] = {{0, false},    {1, false},    {15, false},   {16, true},
+                               {60, false},   {61, false},   {4092, false}, {4093, false},
+                               {4095, false}, {4096, false}, {5000, true},  {100000, false}};
+
+// A text of its own for every seed.
+std::string MakeText(std::size_t length, std::size_t seed, bool nul = false)
+{
+    std::string text(length, ' ');
+    for (std::size_t i = 0; i < length; ++i)
+        text[i] = nul && i % 97 == 3 ? '\0' : char('a' + (seed * 31 + i * 7) % 26);
+    return text;
+}
+
+// Where the storage hands out its pieces is the heap's under AddressSanitizer.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool PooledStorage = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool PooledStorage = false;
+#else
+constexpr bool PooledStorage = true;
+#endif
+#else
+constexpr bool PooledStorage = true;
+#endif
+
+TEST_F(TreeNodes, TextsOfEveryLengthComeBackExactlyThroughAddingAndSetText)
+{
+    TTreeNode* top = Nodes.Add(nullptr, "top");
+    std::vector<std::string> expected;
+    std::vector<TTreeNode*> nodes;
+    for (const auto& [length, nul] : TextCases) {
+        expected.push_back(MakeText(length, expected.size(), nul));
+        nodes.push_back(Nodes.AddChild(top, expected.back()));
+    }
+    auto check = [&](const std::string& when) {
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            ASSERT_EQ(nodes[i]->TextView().size(), expected[i].size()) << when << ", node " << i;
+            ASSERT_TRUE(nodes[i]->TextView() == expected[i]) << when << ", node " << i;
+            ASSERT_TRUE(nodes[i]->Text() == expected[i]) << when << ", node " << i;
+        }
+    };
+    check("added");
+
+    // Each node in turn through a longer text, a shorter, none and a long
+    // one; every other node keeps its own.
+    std::size_t seed = 100;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const std::size_t length = expected[i].size();
+        for (const std::string& text :
+             {MakeText(length * 2 + 5, seed++), MakeText(length / 3, seed++, true), std::string(), MakeText(5000 + i, seed++)}) {
+            nodes[i]->SetText(text);
+            expected[i] = text;
+            check("node " + std::to_string(i) + " set to " + std::to_string(text.size()) + " bytes");
+        }
+    }
+    EXPECT_EQ(top->Count(), int(nodes.size()));
+}
+
+// The list of children grows through every class to a large piece and
+// shrinks in place: the children stay in their order, each knows its index.
+TEST_F(TreeNodes, ALevelGrownToTenThousandAndThinnedOutKeepsItsOrder)
+{
+    TTreeNode* top = Nodes.Add(nullptr, "top");
+    TTreeNode* after = Nodes.Add(nullptr, "after");
+    Nodes.AddChild(after, "after's");
+    std::vector<TTreeNode*> added;
+    for (int i = 0; i < 10000; ++i) added.push_back(Nodes.AddChild(top, "c" + std::to_string(i)));
+    ASSERT_EQ(top->Count(), 10000);
+    for (int i = 0; i < 10000; ++i) {
+        ASSERT_EQ(top->Item(i), added[std::size_t(i)]) << i;
+        ASSERT_EQ(top->Item(i)->Index(), i);
+    }
+
+    for (std::size_t i = 0; i < added.size(); i += 2) Nodes.Delete(added[i]);
+    ASSERT_EQ(top->Count(), 5000);
+    for (int j = 0; j < 5000; ++j) {
+        ASSERT_EQ(top->Item(j), added[std::size_t(2 * j + 1)]) << j;
+        ASSERT_EQ(top->Item(j)->Text(), "c" + std::to_string(2 * j + 1));
+        ASSERT_EQ(top->Item(j)->Index(), j);
+    }
+    EXPECT_EQ(Nodes.Count(), 1 + 5000 + 2);
+    EXPECT_EQ(after->AbsoluteIndex(), 1 + 5000);
+    EXPECT_EQ(ChildTexts(Nodes, after), (Texts{"after's"}));
+
+    // The room left by the deletions takes new children at the end.
+    Nodes.AddChild(top, "new");
+    EXPECT_EQ(top->Item(5000)->Text(), "new");
+    EXPECT_EQ(top->Item(4999)->Text(), "c9999");
+    EXPECT_EQ(top->Item(5000)->Index(), 5000);
+
+    top->DeleteChildren();
+    EXPECT_EQ(top->Count(), 0);
+    Nodes.AddChild(top, "only");
+    EXPECT_EQ(ChildTexts(Nodes, top), (Texts{"only"}));
+}
+
+// A Clear gives the tree's storage back at once; the next tree of the same
+// shape, with other texts, is built in it and holds its own texts and
+// children, and no id of before finds a node.
+TEST_F(TreeNodes, AfterClearATreeOfTheSameShapeIsRightAgain)
+{
+    const int widths[] = {3, 600, 20};  // lists of children of three classes, the widest a large piece
+    auto build = [&](std::size_t round) {
+        Texts expected;
+        std::size_t seed = round * 100000;
+        for (const int width : widths) {
+            const std::string topText = MakeText(10, seed++);
+            TTreeNode* top = Nodes.Add(nullptr, topText);
+            expected.push_back(topText);
+            for (int c = 0; c < width; ++c) {
+                const TTextCase& t = TextCases[std::size_t(c) % std::size(TextCases)];
+                const std::string text = MakeText(t.Length, seed++, t.Nul);
+                TTreeNode* child = Nodes.AddChild(top, text);
+                expected.push_back("." + text);
+                if (c == 1)
+                    for (int g = 0; g < 5; ++g) {
+                        const std::string grandchild = MakeText(std::size_t(g) * 40, seed++);
+                        Nodes.AddChild(child, grandchild);
+                        expected.push_back(".." + grandchild);
+                    }
+            }
+        }
+        return expected;
+    };
+
+    std::vector<std::uint64_t> oldIds;
+    std::set<const TTreeNode*> oldNodes;
+    for (std::size_t round = 0; round < 3; ++round) {
+        const Texts expected = build(round);
+        ASSERT_EQ(Nodes.Count(), int(expected.size())) << "round " << round;
+        ASSERT_TRUE(IndexOrder(Nodes) == expected) << "round " << round;
+        for (int i = 0; i < Nodes.Count(); ++i) {
+            const TTreeNode* node = Nodes.GetNodeFromIndex(i);
+            const TTreeNode* parent = node->Parent();
+            ASSERT_EQ(parent ? parent->Item(node->Index()) : node, node) << "round " << round << ", row " << i;
+            if (PooledStorage && round > 0)
+                ASSERT_TRUE(oldNodes.contains(node)) << "round " << round << ", row " << i << ": not in the old nodes' memory";
+        }
+        for (const std::uint64_t id : oldIds) ASSERT_EQ(Nodes.GetNode(id), nullptr) << "round " << round << ", id " << id;
+
+        oldIds.clear();
+        oldNodes.clear();
+        for (int i = 0; i < Nodes.Count(); ++i) {
+            oldIds.push_back(Nodes.GetNodeFromIndex(i)->ItemId());
+            oldNodes.insert(Nodes.GetNodeFromIndex(i));
+        }
+        Nodes.Clear();
+        ASSERT_EQ(Nodes.Count(), 0);
+    }
 }
 
 } // namespace
