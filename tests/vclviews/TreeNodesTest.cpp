@@ -553,8 +553,9 @@ TEST_F(TreeNodes, AfterClearATreeOfTheSameShapeIsRightAgain)
             const TTreeNode* node = Nodes.GetNodeFromIndex(i);
             const TTreeNode* parent = node->Parent();
             ASSERT_EQ(parent ? parent->Item(node->Index()) : node, node) << "round " << round << ", row " << i;
-            if (PooledStorage && round > 0)
+            if (PooledStorage && round > 0) {
                 ASSERT_TRUE(oldNodes.contains(node)) << "round " << round << ", row " << i << ": not in the old nodes' memory";
+            }
         }
         for (const std::uint64_t id : oldIds) ASSERT_EQ(Nodes.GetNode(id), nullptr) << "round " << round << ", id " << id;
 
