@@ -3,7 +3,6 @@
 #include "Classes.h"
 #include "Controls.h"
 #include "PList.h"
-#include "PropViewMain.h"
 
 #include <algorithm>
 #include <vector>

@@ -44,7 +44,8 @@ def find(runs, prefix):
 def print_ide_sessions(ide_runs, bare_walk, sizes):
     """The browser in the IDE over the synthetic graphs, step by step (wall
     time of the steps, medians of the repetitions), against the bare walk of
-    the same graph from the browser_bench run."""
+    the same graph in the same sessions (and, as before, from the
+    browser_bench run)."""
     try:
         sessions = {n: find(ide_runs, f"BrowserOverAGraph/{n}") for n in sizes}
     except KeyError:
@@ -52,7 +53,8 @@ def print_ide_sessions(ide_runs, bare_walk, sizes):
     print()
     print("| in ide5 (ms) | 1,000 | 10,000 | 100,000 |")
     print("|---|---|---|---|")
-    for label, counter in [("opening the browser", "open_ms"), ("a view toggle, mean", "toggle_ms"),
+    for label, counter in [("the bare walk of the graph", "bare_walk_ms"),
+                           ("opening the browser", "open_ms"), ("a view toggle, mean", "toggle_ms"),
                            ("the slowest view toggle", "slowest_toggle_ms"),
                            ("the first selection after opening", "first_click_ms"),
                            ("the first selection after a toggle", "first_click_after_toggle_ms"),
@@ -61,10 +63,14 @@ def print_ide_sessions(ide_runs, bare_walk, sizes):
     print()
     print("| ratio in ide5 | 1,000 | 10,000 | 100,000 | target |")
     print("|---|---|---|---|---|")
-    print("| mean toggle / BareWalk | " + " | ".join(
-        f"{sessions[n]['toggle_ms'] / bare_walk(n):.2f}" for n in sizes) + " | <= 2.5 |")
-    print("| slowest toggle / BareWalk | " + " | ".join(
-        f"{sessions[n]['slowest_toggle_ms'] / bare_walk(n):.2f}" for n in sizes) + " | <= 2.5 |")
+    print("| mean toggle / the bare walk in ide5 | " + " | ".join(
+        f"{sessions[n]['toggle_ms'] / sessions[n]['bare_walk_ms']:.2f}" for n in sizes) + " | <= 2.5 |")
+    print("| slowest toggle / the bare walk in ide5 | " + " | ".join(
+        f"{sessions[n]['slowest_toggle_ms'] / sessions[n]['bare_walk_ms']:.2f}" for n in sizes) + " | <= 2.5 |")
+    print("| mean toggle / browser_bench's BareWalk | " + " | ".join(
+        f"{sessions[n]['toggle_ms'] / bare_walk(n):.2f}" for n in sizes) + " | |")
+    print("| slowest toggle / browser_bench's BareWalk | " + " | ".join(
+        f"{sessions[n]['slowest_toggle_ms'] / bare_walk(n):.2f}" for n in sizes) + " | |")
     print("| first selection after a toggle / a later one | " + " | ".join(
         f"{sessions[n]['first_click_after_toggle_ms'] / sessions[n]['later_click_ms']:.2f}" for n in sizes)
         + " | <= 2 |")

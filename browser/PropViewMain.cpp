@@ -35,11 +35,6 @@ IMPLEMENT_CLASS(TPropsView, PropViewMain)
     p.Method<&TPropsView::About1Click>("About1Click");
 }
 
-AnsiString ComponentCaption(const TComponent* component)
-{
-    return component->ClassName() + "* " + component->Name();
-}
-
 TPropsView::TPropsView(TComponent* AOwner) : TForm(AOwner)
 {
     ReadFormDescription();

@@ -184,8 +184,5 @@ private:
     std::vector<TEnded> FEndedMeanwhile;
 };
 
-// The text of a component's tree line: class name, "* ", name.
-AnsiString ComponentCaption(const TComponent* component);
-
 // The unit's window variable; the browser window itself lives in the expert.
 extern PACKAGE TPropsView* PropsView;

@@ -142,6 +142,11 @@ std::int32_t TCPropInfoList::GetRow(std::int32_t AIndex, AnsiString& AName, Ansi
     return type->Kind;
 }
 
+AnsiString ComponentCaption(const TComponent* component)
+{
+    return component->ClassName() + "* " + component->Name();
+}
+
 AnsiString TCPropInfoList::NodeCaption(std::int32_t AIndex) const
 {
     const PPropInfo p = PropInfoAt(AIndex);

@@ -21,6 +21,8 @@
 #include <memory>
 #include <string_view>
 
+class TComponent;
+
 // The value text of a property whose read fails.
 inline constexpr const char* UnreadableValueText = "????";
 
@@ -80,6 +82,10 @@ class TCClassesPropInfoList : public TCPropInfoList {
 public:
     explicit TCClassesPropInfoList(const TObject* AObject);
 };
+
+// The text of a component's tree line: class name, "* ", name (a held
+// object's line is NodeCaption).
+AnsiString ComponentCaption(const TComponent* component);
 
 // How an accessor code (GetProc, SetProc or StoredProc of a TPropInfo)
 // reaches the property of AObject: "Field, %p", "Virtual, %p", "Static, %p",

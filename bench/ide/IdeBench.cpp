@@ -8,7 +8,8 @@
 //   - over a graph of 1,000 to 100,000 components that a package's command
 //     puts under the application: opening, each view toggle, the first
 //     selection after opening and a later one, each timed as the user meets
-//     it (the argument is the number of components).
+//     it, and the bare walk of the same graph in the same process, the floor
+//     of a toggle (the argument is the number of components).
 #include "ApplicationMain.h"
 #include "CycleMemory.h"
 #include "IDEHost.h"
@@ -62,11 +63,14 @@ constexpr const char* SelectRoot = "select PropsView.TreeView1 #2\n";
 constexpr const char* SelectModule = "select PropsView.TreeView1 #4\n";
 constexpr const char* Toggles[] = {"Objects", "Components", "Controls", "No names"};
 
-enum TStep { OpenStep, FirstClick, LaterClickModule, LaterClickRoot };
+enum TStep { BareWalkStep, OpenStep, FirstClick, LaterClickModule, LaterClickRoot };
 
 std::string SessionSteps()
 {
-    std::string script = std::string("menu Help/QTV IDE Quillex Expert\n") + Mark;
+    // The floor first, in this process over this graph: the walk a rebuild
+    // makes, building nothing.
+    std::string script = std::string("menu Help/Bench bare walk of the graph\n") + Mark;
+    script += std::string("menu Help/QTV IDE Quillex Expert\n") + Mark;
     for (const char* select : {SelectRoot, SelectModule, SelectRoot}) script += select + std::string(Mark);
     for (const char* caption : Toggles)
         for (int twice = 0; twice < 2; ++twice) script += std::string("menu View/") + caption + "\n" + Mark;
@@ -86,7 +90,7 @@ void BrowserOverAGraph(benchmark::State& state)
     }
     const std::string script = SessionSteps();
     using TClock = std::chrono::steady_clock;
-    double open = 0, first = 0, later = 0, toggle = 0, slowestToggle = 0, firstAfterToggle = 0;
+    double bareWalk = 0, open = 0, first = 0, later = 0, toggle = 0, slowestToggle = 0, firstAfterToggle = 0;
     int failed = 0;
     for (auto _ : state) {
         std::vector<TClock::time_point> marks{TClock::now()};
@@ -94,12 +98,13 @@ void BrowserOverAGraph(benchmark::State& state)
             if (line.starts_with(MarkLine)) marks.push_back(TClock::now());
         });
         failed += ide.RunScript(script, out) != 0;
-        const std::size_t expected = 1 + 1 + 3 + 2 * std::size(Toggles) + 2;
+        const std::size_t expected = 1 + 1 + 1 + 3 + 2 * std::size(Toggles) + 2;
         if (marks.size() != expected) {
             ++failed;
             continue;
         }
         const auto step = [&](std::size_t i) { return std::chrono::duration<double>(marks[i + 1] - marks[i]).count(); };
+        bareWalk += step(BareWalkStep);
         open += step(OpenStep);
         first += step(FirstClick);
         later += (step(LaterClickModule) + step(LaterClickRoot)) / 2;
@@ -113,6 +118,7 @@ void BrowserOverAGraph(benchmark::State& state)
     }
     if (failed) state.SkipWithError("a scripted session failed");
     const auto ms = [](double seconds) { return benchmark::Counter(seconds * 1000, benchmark::Counter::kAvgIterations); };
+    state.counters["bare_walk_ms"] = ms(bareWalk);
     state.counters["open_ms"] = ms(open);
     state.counters["first_click_ms"] = ms(first);
     state.counters["later_click_ms"] = ms(later);

@@ -2,6 +2,10 @@
 // "Bench graph of N components" puts the synthetic graph of that many
 // components under the application, in place of the one before, so that the
 // browser opened over the IDE shows it as a user's own objects would be.
+// "Bench bare walk of the graph" walks the graph as the browser's tree does
+// and builds nothing (BareWalk.h): the floor of a rebuild in the same
+// process, over the same objects.
+#include "BareWalk.h"
 #include "Forms.h"
 #include "ObjectGraph.h"
 #include "SysInit.h"
@@ -44,6 +48,15 @@ void Register()
         });
         RegisterPackageWizard(wizard.Get());
     }
+    const TInterfacePtr<TTestWizard> walk = MakeInterface<TTestWizard>(TTestWizardSetup{
+        .Id = "Bench.BareWalk",
+        .Name = "Bench bare walk",
+        .MenuText = "Bench bare walk of the graph",
+        .OnExecute = [](TTestWizard&) {
+            if (Graph) static_cast<void>(BareWalk(Graph->Root()));
+        },
+    });
+    RegisterPackageWizard(walk.Get());
 }
 } // namespace Benchgraphs
 VCL_REGISTER_UNIT(Benchgraphs)
