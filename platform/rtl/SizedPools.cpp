@@ -1,7 +1,6 @@
 #include "SizedPools.h"
 
 #include <bit>
-#include <new>
 
 TSizedPools::TSizedPools() = default;
 
@@ -23,16 +22,7 @@ std::size_t TSizedPools::Usable(std::size_t bytes)
 
 void* TSizedPools::Allocate(std::size_t bytes)
 {
-    if (bytes > LargestPooled) {
-        void* piece = ::operator new(bytes);
-        try {
-            FLarge.insert(piece);
-        } catch (...) {
-            ::operator delete(piece);
-            throw;
-        }
-        return piece;
-    }
+    if (bytes > LargestPooled) return FLarge.Allocate(bytes);
     std::unique_ptr<TSlotPool>& pool = FPools[ClassOf(bytes)];
     if (!pool) pool = std::make_unique<TSlotPool>(ClassBytes(ClassOf(bytes)));
     return pool->Allocate();
@@ -41,8 +31,7 @@ void* TSizedPools::Allocate(std::size_t bytes)
 void TSizedPools::Release(void* piece, std::size_t bytes) noexcept
 {
     if (bytes > LargestPooled) {
-        FLarge.erase(piece);
-        ::operator delete(piece);
+        FLarge.Release(piece);
         return;
     }
     FPools[ClassOf(bytes)]->Release(piece);
@@ -50,8 +39,7 @@ void TSizedPools::Release(void* piece, std::size_t bytes) noexcept
 
 void TSizedPools::ReleaseAll() noexcept
 {
-    for (void* piece : FLarge) ::operator delete(piece);
-    FLarge.clear();
+    FLarge.ReleaseAll();
     for (const auto& pool : FPools)
         if (pool) pool->ReleaseAll();
 }

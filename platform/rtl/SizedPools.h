@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstddef>
-#include <unordered_set>
 
 class TSizedPools {
 public:
@@ -33,5 +32,5 @@ private:
     static std::size_t ClassBytes(std::size_t cls);
 
     std::array<std::unique_ptr<TSlotPool>, Classes> FPools;
-    std::unordered_set<void*> FLarge;
+    THeapPieces FLarge;
 };

@@ -6,22 +6,34 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool Pooled = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool Pooled = false;
-#else
-constexpr bool Pooled = true;
-#endif
-#else
-constexpr bool Pooled = true;
-#endif
-
 constexpr std::size_t FirstBlockBytes = 4 * 1024;
 constexpr std::size_t LargestBlockBytes = 64 * 1024;
 
 } // namespace
+
+void* THeapPieces::Allocate(std::size_t bytes)
+{
+    void* piece = ::operator new(bytes);
+    try {
+        FPieces.insert(piece);
+    } catch (...) {
+        ::operator delete(piece);
+        throw;
+    }
+    return piece;
+}
+
+void THeapPieces::Release(void* piece) noexcept
+{
+    FPieces.erase(piece);
+    ::operator delete(piece);
+}
+
+void THeapPieces::ReleaseAll() noexcept
+{
+    for (void* piece : FPieces) ::operator delete(piece);
+    FPieces.clear();
+}
 
 TSlotPool::TSlotPool(std::size_t slotSize) : FSlotSize(std::max(slotSize, sizeof(void*))) {}
 
@@ -36,16 +48,7 @@ void TSlotPool::EnterBlock(std::size_t block) noexcept
 
 void* TSlotPool::Allocate()
 {
-    if (!Pooled) {
-        void* slot = ::operator new(FSlotSize);
-        try {
-            FLoose.insert(slot);
-        } catch (...) {
-            ::operator delete(slot);
-            throw;
-        }
-        return slot;
-    }
+    if (!Pooled) return FLoose.Allocate(FSlotSize);
     if (FFree) {
         void* slot = FFree;
         std::memcpy(&FFree, slot, sizeof FFree);
@@ -69,8 +72,7 @@ void* TSlotPool::Allocate()
 void TSlotPool::Release(void* slot) noexcept
 {
     if (!Pooled) {
-        FLoose.erase(slot);
-        ::operator delete(slot);
+        FLoose.Release(slot);
         return;
     }
     std::memcpy(slot, &FFree, sizeof FFree);
@@ -79,8 +81,7 @@ void TSlotPool::Release(void* slot) noexcept
 
 void TSlotPool::ReleaseAll() noexcept
 {
-    for (void* slot : FLoose) ::operator delete(slot);
-    FLoose.clear();
+    FLoose.ReleaseAll();
     FFree = nullptr;
     if (!FBlocks.empty()) EnterBlock(0);
 }

@@ -19,8 +19,39 @@
 #include <unordered_set>
 #include <vector>
 
+// Allocations of the heap's own, freed one by one or all at once.
+class THeapPieces {
+public:
+    THeapPieces() = default;
+    ~THeapPieces() { ReleaseAll(); }
+    THeapPieces(const THeapPieces&) = delete;
+    THeapPieces& operator=(const THeapPieces&) = delete;
+
+    // Throws std::bad_alloc.
+    void* Allocate(std::size_t bytes);
+    void Release(void* piece) noexcept;
+    void ReleaseAll() noexcept;
+
+private:
+    std::unordered_set<void*> FPieces;
+};
+
 class TSlotPool {
 public:
+    // Whether slots come from the pool's blocks; under AddressSanitizer each
+    // is an allocation of its own, and the order of reuse is the heap's.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool Pooled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    static constexpr bool Pooled = false;
+#else
+    static constexpr bool Pooled = true;
+#endif
+#else
+    static constexpr bool Pooled = true;
+#endif
+
     // slotSize: the bytes of one object, a multiple of its alignment (at most
     // the heap's own alignment); a slot takes at least a pointer's.
     explicit TSlotPool(std::size_t slotSize);
@@ -50,5 +81,5 @@ private:
     std::byte* FNext = nullptr;  // the unused rest of the current block
     std::byte* FEnd = nullptr;
     void* FFree = nullptr;  // the last slot freed, which holds the one freed before
-    std::unordered_set<void*> FLoose;  // the slots of their own, under AddressSanitizer
+    THeapPieces FLoose;  // the slots of their own, under AddressSanitizer
 };

@@ -17,19 +17,7 @@
 
 namespace {
 
-// As the pools tell: under AddressSanitizer every piece is a heap allocation
-// of its own, so the order of reuse is the heap's.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool Pooled = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool Pooled = false;
-#else
-constexpr bool Pooled = true;
-#endif
-#else
-constexpr bool Pooled = true;
-#endif
+constexpr bool Pooled = TSlotPool::Pooled;
 
 #define SKIP_UNLESS_POOLED() \
     if (!Pooled) GTEST_SKIP() << "AddressSanitizer: every piece is the heap's, reused as the heap likes"

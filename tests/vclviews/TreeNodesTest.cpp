@@ -2,6 +2,8 @@
 // expansion and update brackets. No window is needed for any of it.
 #include "ViewsTest.h"
 
+#include "SlotPool.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -430,18 +432,8 @@ std::string MakeText(std::size_t length, std::size_t seed, bool nul = false)
     return text;
 }
 
-// Where the storage hands out its pieces is the heap's under AddressSanitizer.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool PooledStorage = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool PooledStorage = false;
-#else
-constexpr bool PooledStorage = true;
-#endif
-#else
-constexpr bool PooledStorage = true;
-#endif
+// Under AddressSanitizer the storage's pieces are the heap's, reused as it likes.
+constexpr bool PooledStorage = TSlotPool::Pooled;
 
 TEST_F(TreeNodes, TextsOfEveryLengthComeBackExactlyThroughAddingAndSetText)
 {
