@@ -4,6 +4,8 @@
 //   BareWalk            the floor: the same objects visited and the same
 //                       properties read as RebuildTree does, nothing built
 //   RebuildTree         the whole tree, previous one cleared, sorted, root expanded
+//   RebuildAgainstBareWalk  the two taking turns, each pair's ratio: the
+//                       machine's drift over the run moves both alike
 //   FillPropertyList    the pane for the object with fifty class-typed rows
 //   FirstFillAfterRebuild  the same, first after a rebuild: whatever a
 //                       rebuild leaves to the first look-ups waits here
@@ -29,7 +31,10 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -66,6 +71,34 @@ void RebuildTree(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * browser.NodeCount());
 }
 BENCHMARK(RebuildTree)->Apply(Sizes);
+
+void RebuildAgainstBareWalk(benchmark::State& state)
+{
+    using TClock = std::chrono::steady_clock;
+    const TObjectGraph& graph = GraphOf(Size(state));
+    TBenchBrowser browser(graph);
+    browser.View().RebuildTree();
+    std::vector<double> bare, rebuild, ratios;
+    for (auto _ : state) {
+        const auto start = TClock::now();
+        benchmark::DoNotOptimize(BareWalk(graph.Root()));
+        const auto walked = TClock::now();
+        browser.View().RebuildTree();
+        const auto rebuilt = TClock::now();
+        bare.push_back(std::chrono::duration<double, std::milli>(walked - start).count());
+        rebuild.push_back(std::chrono::duration<double, std::milli>(rebuilt - walked).count());
+        ratios.push_back(rebuild.back() / bare.back());
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    state.counters["bare_walk_ms"] = median(bare);
+    state.counters["rebuild_ms"] = median(rebuild);
+    state.counters["rebuild_per_bare_walk"] = median(ratios);
+}
+// Eleven pairs a repetition: the median of their ratios.
+BENCHMARK(RebuildAgainstBareWalk)->Apply(Sizes)->Iterations(11);
 
 void FillPropertyList(benchmark::State& state)
 {

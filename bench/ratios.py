@@ -118,6 +118,12 @@ def main(path, ide_path=None):
     print("|---|---|---|")
     for n in sizes:
         print(f"| RebuildTree / BareWalk at {n:,} | {cpu(f'RebuildTree/{n}') / cpu(f'BareWalk/{n}'):.2f} | <= 2 |")
+    try:
+        turns = [find(runs, f"RebuildAgainstBareWalk/{n}") for n in sizes]
+        print("| the same, the two taking turns (median of the pairs' ratios), 1,000 / 10,000 / 100,000 | "
+              + " / ".join(f"{t['rebuild_per_bare_walk']:.2f}" for t in turns) + " | <= 2 |")
+    except KeyError:
+        pass
     print(f"| RebuildTree 100,000 / 10,000 | {cpu('RebuildTree/100000') / cpu('RebuildTree/10000'):.2f} | <= 10.5 |")
     print(f"| FillPropertyList 100,000 / 1,000 | "
           f"{cpu('FillPropertyList/100000') / cpu('FillPropertyList/1000'):.2f} | <= 1.5 |")
