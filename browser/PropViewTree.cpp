@@ -206,6 +206,7 @@ bool TPropsView::TBranchBuilder::Advance(TOwnedLevel& level)
     Resume(level);
     while (level.Next < level.Owner->GetComponentCount()) {
         TComponent* component = level.Owner->GetComponent(level.Next++);
+        TShownObjects::Prefetch(component);
         level.Last = component;
         if (component->Name().empty() && !level.ShowNonames) continue;
         if (level.Again && ShownIn(component, level)) continue;
@@ -276,6 +277,7 @@ bool TPropsView::TBranchBuilder::Advance(TObjectsLevel& level)
         TObject* value = level.List->ObjectValue(i);
         if (FView.EndedMeanwhile(level.Object)) return false;
         if (!value) continue;
+        TShownObjects::Prefetch(value);
         AnsiString caption = level.List->NodeCaption(i);
         if (FView.EndedMeanwhile(level.Object)) return false;
         if (FView.EndedMeanwhile(value)) continue;

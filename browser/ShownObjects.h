@@ -38,6 +38,11 @@ public:
     // node of this tree shows it too (one look-up of the object's watch
     // where Shows and Add would take two).
     bool Add(const TObject* object, const TTreeNode* node);
+    // Starts fetching object's watch into the cache: a node for it follows soon.
+    static void Prefetch(const TObject* object)
+    {
+        if (const ObjectLife::TRecord* record = ObjectLife::TRecord::Find(*object)) __builtin_prefetch(record);
+    }
     // A new tree: no object is shown.
     void Clear();
     // Stops watching: nothing is told any more.
