@@ -55,7 +55,7 @@ void* TSlotPool::Allocate()
         return slot;
     }
     if (FNext == FEnd) {
-        if (!FBlocks.empty() && FCurrent + 1 < FBlocks.size()) {
+        if (FCurrent + 1 < FBlocks.size()) {
             EnterBlock(FCurrent + 1);
         } else {
             const std::size_t bytes = std::min(LargestBlockBytes, FirstBlockBytes << std::min<std::size_t>(FBlocks.size(), 8));

@@ -10,6 +10,13 @@
 
 namespace {
 
+// A move of the mouse or a key in an open menu, and the status text it leaves.
+struct THintStep {
+    const char* Step;
+    std::function<void()> Move;
+    const char* Shown;
+};
+
 // Moves the mouse over control.
 void MoveOver(TControl* control, QPoint at = QPoint(4, 4)) { QTest::mouseMove(control->Widget(), at); }
 
@@ -44,11 +51,7 @@ TEST(StatusHints, TheHighlightShowsTheHintOfEveryEntryItLandsOnAndNoneOffThem)
     ASSERT_TRUE(ShowActive(*w.Form));
     QMenu* filter = OpenBarMenu(w.Menu, w.Filter);
     ASSERT_NE(filter, nullptr);
-    const struct {
-        const char* Step;
-        std::function<void()> Move;
-        const char* Shown;
-    } filterSteps[] = {
+    const THintStep filterSteps[] = {
         {"mouse on an enabled entry", [&] { HoverEntry(filter, w.IntegersItem); }, "Show/hide integer properties"},
         {"mouse on a disabled entry", [&] { HoverEntry(filter, w.CharactersItem); }, "Show/hide character properties"},
         {"mouse on the next entry", [&] { HoverEntry(filter, w.ArraysItem); }, "Show/hide arrays properties"},
@@ -63,11 +66,7 @@ TEST(StatusHints, TheHighlightShowsTheHintOfEveryEntryItLandsOnAndNoneOffThem)
 
     QMenu* view = OpenBarMenu(w.Menu, w.View);
     ASSERT_NE(view, nullptr);
-    const struct {
-        const char* Step;
-        std::function<void()> Move;
-        const char* Shown;
-    } viewSteps[] = {
+    const THintStep viewSteps[] = {
         {"mouse on an entry", [&] { HoverEntry(view, w.Close); }, "Closes the window"},
         {"mouse on the line", [&] { HoverEntry(view, w.Line); }, ""},
         {"mouse back on the entry", [&] { HoverEntry(view, w.Close); }, "Closes the window"},
