@@ -170,6 +170,9 @@ private:
 
     // Every object node of the tree, by object.
     TShownObjects FShown{[this](const TObject* object, TShownObjects::TChain chain) { ObjectEnded(object, chain); }};
+    // The count of owner changes when the tree was cleared: while it stands,
+    // the records tell which nodes are references (FindObjectNode).
+    std::uint64_t FOwnerChangesAtClear = 0;
     // Work in progress that an object's end must not pull from under it.
     bool FBuilding = false;
     bool FFilling = false;

@@ -41,6 +41,7 @@ void TPropsView::RebuildTree()
         const TTreeNodes::TUpdate treeUpdate(*nodes);
         nodes->Clear();
         FShown.Clear();
+        FOwnerChangesAtClear = TComponent::OwnerChanges();
         const TListItems::TUpdate rowsUpdate(*ListView1->Items());
         ListView1->Items()->Clear();
 
@@ -359,15 +360,26 @@ bool IndexBefore(const TTreeNode* a, const TTreeNode* b)
 
 } // namespace
 
-// The first of the object's own nodes in index order that is no reference
-// node, found among the nodes that show it rather than by a scan of the tree.
+// The first of the object's nodes in index order that is no reference node,
+// found among the nodes that show it rather than by a scan of the tree. While
+// no component has changed its owner since the tree was cleared, each node
+// is a reference or not as it was when added, and the records tell which
+// without a look at the nodes.
 TTreeNode* TPropsView::FindObjectNode(TObject* object)
 {
     if (!object) return nullptr;
     TTreeNode* first = nullptr;
-    FShown.ForEachNode(FShown.ChainOf(object), *TreeView1->Items(), [&](TTreeNode* node) {
-        if (!IsReferenceNode(node) && (!first || IndexBefore(node, first))) first = node;
-    });
+    const TShownObjects::TChain chain = FShown.ChainOf(object);
+    const TTreeNodes& nodes = *TreeView1->Items();
+    if (TComponent::OwnerChanges() == FOwnerChangesAtClear) {
+        FShown.ForEachOwnNode(chain, nodes, [&](TTreeNode* node) {
+            if (!first || IndexBefore(node, first)) first = node;
+        });
+    } else {
+        FShown.ForEachNode(chain, nodes, [&](TTreeNode* node) {
+            if (!IsReferenceNode(node) && (!first || IndexBefore(node, first))) first = node;
+        });
+    }
     return first;
 }
 

@@ -14,7 +14,7 @@
 bool TPropsView::WatchNode(TTreeNode* node)
 {
     TObject* object = NodeObject(node);
-    return object && FShown.Add(object, node);
+    return object && FShown.Add(object, node, !IsReferenceNode(node));
 }
 
 void TPropsView::ObjectEnded(const TObject* object, TShownObjects::TChain chain)

@@ -2,12 +2,23 @@
 
 #include "ComCtrls.h"
 
-bool TShownObjects::Add(const TObject* object, const TTreeNode* node)
+#include <stdexcept>
+
+bool TShownObjects::Add(const TObject* object, const TTreeNode* node, bool own)
 {
-    const auto at = std::uint32_t(FRecords.size() + 1);
-    const TChain before = Current(Watch(object, std::uint64_t(FGeneration) << 32 | at));
+    if (FRecords.size() >= MaxRecords) throw std::length_error("Too many nodes show objects");
+    // The record first: a watch must never name a record that is not there.
     const std::uint64_t id = node->ItemId();
-    FRecords.push_back({std::uint32_t(id), std::uint32_t(id >> 32), before.Last});
+    FRecords.push_back({std::uint32_t(id), std::uint32_t(id >> 32), 0, own});
+    const auto at = std::uint32_t(FRecords.size());
+    TChain before;
+    try {
+        before = Current(Watch(object, std::uint64_t(FGeneration) << 32 | at));
+    } catch (...) {
+        FRecords.pop_back();
+        throw;
+    }
+    FRecords.back().Previous = before.Last;
     return !before.Empty();
 }
 

@@ -34,10 +34,11 @@ public:
 
     explicit TShownObjects(TEndHandler onEnd) : FOnEnd(std::move(onEnd)) {}
 
-    // node, just added, shows object (alive); returns whether an earlier
-    // node of this tree shows it too (one look-up of the object's watch
-    // where Shows and Add would take two).
-    bool Add(const TObject* object, const TTreeNode* node);
+    // node, just added, shows object (alive); own tells whether it is one of
+    // the object's own nodes rather than a reference to it. Returns whether
+    // an earlier node of this tree shows it too (one look-up of the object's
+    // watch where Shows and Add would take two).
+    bool Add(const TObject* object, const TTreeNode* node, bool own);
     // Starts fetching object's watch into the cache: a node for it follows soon.
     static void Prefetch(const TObject* object)
     {
@@ -57,6 +58,14 @@ public:
         for (std::uint32_t at = chain.Last; at != 0; at = FRecords[at - 1].Previous)
             if (TTreeNode* node = NodeOf(nodes, FRecords[at - 1].NodeId())) f(node);
     }
+    // The same for the nodes added as own nodes only: the others are passed
+    // over without a look at them.
+    template <class F> void ForEachOwnNode(TChain chain, const TTreeNodes& nodes, F&& f) const
+    {
+        for (std::uint32_t at = chain.Last; at != 0; at = FRecords[at - 1].Previous)
+            if (FRecords[at - 1].Own)
+                if (TTreeNode* node = NodeOf(nodes, FRecords[at - 1].NodeId())) f(node);
+    }
 
 private:
     // The node's id in two halves: without the padding a 64-bit member
@@ -64,10 +73,12 @@ private:
     struct TRecord {
         std::uint32_t IdLow;
         std::uint32_t IdHigh;
-        std::uint32_t Previous;  // the object's record before, + 1; 0: none
+        std::uint32_t Previous : 31;  // the object's record before, + 1; 0: none
+        std::uint32_t Own : 1;
         std::uint64_t NodeId() const { return std::uint64_t(IdHigh) << 32 | IdLow; }
     };
     static_assert(sizeof(TRecord) == 12);
+    static constexpr std::uint32_t MaxRecords = (std::uint32_t(1) << 31) - 1;
     static TTreeNode* NodeOf(const TTreeNodes& nodes, std::uint64_t id);
     // A watch keeps the generation in its high half and the chain in its low one.
     TChain Current(std::uint64_t value) const;

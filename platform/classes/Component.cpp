@@ -4,6 +4,7 @@
 #include "Filer.h"
 
 #include <algorithm>
+#include <atomic>
 
 IMPLEMENT_CLASS(EComponentError, Classes) {}
 
@@ -112,6 +113,12 @@ void TComponent::UnindexName(TComponent* component)
     if (it != FNames.end() && it->second == component) FNames.erase(it);
 }
 
+namespace {
+std::atomic<std::uint64_t> OwnerChangeCount{0};
+} // namespace
+
+std::uint64_t TComponent::OwnerChanges() { return OwnerChangeCount.load(std::memory_order_relaxed); }
+
 void TComponent::InsertComponent(TComponent* component)
 {
     if (!component || component->FOwner == this) return;
@@ -127,6 +134,7 @@ void TComponent::RemoveComponent(TComponent* component)
     NotifyAll(component, opRemove);
     ClearFieldOf(component);
     Remove(component);
+    if (!component->FComponentState.Contains(csDestroying)) OwnerChangeCount.fetch_add(1, std::memory_order_relaxed);
 }
 
 // A published field named after a component that leaves stops pointing at it.

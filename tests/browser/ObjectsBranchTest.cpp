@@ -263,6 +263,34 @@ TEST_F(ObjectsBranch, FindObjectNodeGivesWhatAScanFromIndexZeroGives)
     EXPECT_EQ(View->FindObjectNode(S.Home), nullptr);
 }
 
+// Which nodes are references follows the owners as they are now, though the
+// tree was built under others.
+TEST_F(ObjectsBranch, FindObjectNodeFollowsOwnersThatChangeUnderTheTree)
+{
+    const std::vector<TObject*> objects = {S.Away, S.Home, S.Inner, S.Nameless};
+    auto compare = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (TObject* object : objects) EXPECT_EQ(View->FindObjectNode(object), ScanFor(Nodes(), object));
+    };
+    ASSERT_EQ(View->FindObjectNode(S.Home), Path({"Components", "TBranchBag* Home"}));
+    // Home's ownership node becomes a reference, Away's "Objects" nodes for it do not.
+    S.Away->InsertComponent(S.Home);
+    compare("Home moved to Away");
+    EXPECT_EQ(View->FindObjectNode(S.Home), Path({"Components", "TBranchBag* Away", "Objects", "TComponent* Home"}));
+    // Inner, owned by nothing now, has only references left.
+    S.Home->RemoveComponent(S.Inner);
+    compare("Inner taken from Home");
+    EXPECT_EQ(View->FindObjectNode(S.Inner), nullptr);
+    S.Home->InsertComponent(S.Inner);
+    compare("Inner given back");
+    // A rebuild under the owners as they are trusts its records again.
+    View->TreeView1->SetFocus();
+    Choose(View->Refresh1);
+    compare("after Refresh");
+    S.Root->InsertComponent(S.Home);
+    compare("Home moved back to Root");
+}
+
 // Non-component objects that hold one another in a ring, and one that holds
 // itself.
 struct TCycleScene {
