@@ -101,9 +101,10 @@ public:
     bool IsReferenceNode(TTreeNode* node) const;
     TTreeNode* FindObjectNode(TObject* object);
     // Records node, just added, as showing its object: when that ends, the
-    // node goes (PropViewWatch.cpp).
+    // node goes (PropViewWatch.cpp). reference: whether node is a reference
+    // node, which the builder knows from where it adds the node.
     // Returns whether the object was shown by an earlier node of this tree.
-    bool WatchNode(TTreeNode* node);
+    bool WatchNode(TTreeNode* node, bool reference);
 
     // The property pane.
     void FillPropertyList(TObject* object);

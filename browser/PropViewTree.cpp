@@ -50,7 +50,7 @@ void TPropsView::RebuildTree()
         {
             const TFlagScope building(FBuilding);
             RootNode = nodes->AddObject(nullptr, ComponentCaption(RootComponent), RootComponent);
-            WatchNode(RootNode);
+            WatchNode(RootNode, false);
             SetImage(RootNode, ObjectImage);
             try {
                 AddBranches(RootNode, RootComponent);
@@ -211,16 +211,18 @@ bool TPropsView::TBranchBuilder::Advance(TOwnedLevel& level)
         level.Last = component;
         if (component->Name().empty() && !level.ShowNonames) continue;
         if (level.Again && ShownIn(component, level)) continue;
+        // Listed by its owner, whose node stands above the groups: its node
+        // is no reference.
         if (auto* control = ClassCast<TControl>(component)) {
             if (!level.ShowControls) continue;
             TTreeNode* child = FNodes.AddChildObject(level.Controls, ComponentCaption(control), control);
-            FView.WatchNode(child);
+            FView.WatchNode(child, false);
             SetImage(child, ClassCast<TWinControl>(control) ? WinControlImage : ControlImage);
             ScheduleBranches(child, control);
         } else {
             if (!level.ShowComponents) continue;
             TTreeNode* child = FNodes.AddChildObject(level.Components, ComponentCaption(component), component);
-            FView.WatchNode(child);
+            FView.WatchNode(child, false);
             SetImage(child, ObjectImage);
             ScheduleBranches(child, component);
         }
@@ -286,9 +288,10 @@ bool TPropsView::TBranchBuilder::Advance(TObjectsLevel& level)
         // only; where it shows again (a cycle closing, an object held twice)
         // its node is a leaf. So the tree stays as large as the objects
         // shown and their properties, whatever holds what.
-        const bool component = ClassCast<TComponent>(value) != nullptr;
+        const auto* component = ClassCast<TComponent>(value);
         TTreeNode* child = FNodes.AddChildObject(level.Group, std::move(caption), value);
-        const bool shownBefore = FView.WatchNode(child);
+        // The group stands below the node of the object whose property this is.
+        const bool shownBefore = FView.WatchNode(child, component && component->Owner() != level.Object);
         const bool expand = !component && !shownBefore;
         SetImage(child, ObjectImage);
         if (expand) Schedule(TStep::StartObjects, child, value);

@@ -11,10 +11,10 @@
 
 #include <algorithm>
 
-bool TPropsView::WatchNode(TTreeNode* node)
+bool TPropsView::WatchNode(TTreeNode* node, bool reference)
 {
     TObject* object = NodeObject(node);
-    return object && FShown.Add(object, node, !IsReferenceNode(node));
+    return object && FShown.Add(object, node, !reference);
 }
 
 void TPropsView::ObjectEnded(const TObject* object, TShownObjects::TChain chain)
