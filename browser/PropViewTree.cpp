@@ -228,8 +228,17 @@ bool TPropsView::TBranchBuilder::Advance(TOwnedLevel& level)
         }
         return true;
     }
-    if (level.Components->GetCount() == 0) FNodes.Delete(level.Components);
-    if (level.Controls->GetCount() == 0) FNodes.Delete(level.Controls);
+    // Each level is put in order as soon as it is complete, while its nodes
+    // are still in the caches: the sort at the end of the build finds little
+    // left to do. The owner's node has all its groups by now.
+    TTreeNode* ownerNode = level.Components->GetParent();
+    for (TTreeNode* group : {level.Components, level.Controls}) {
+        if (group->GetCount() == 0)
+            FNodes.Delete(group);
+        else
+            group->AlphaSort(false);
+    }
+    ownerNode->AlphaSort(false);
     return false;
 }
 
@@ -297,7 +306,10 @@ bool TPropsView::TBranchBuilder::Advance(TObjectsLevel& level)
         if (expand) Schedule(TStep::StartObjects, child, value);
         return true;
     }
-    if (level.Group->GetCount() == 0) FNodes.Delete(level.Group);
+    if (level.Group->GetCount() == 0)
+        FNodes.Delete(level.Group);
+    else
+        level.Group->AlphaSort(false);
     return false;
 }
 

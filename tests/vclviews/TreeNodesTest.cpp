@@ -234,6 +234,35 @@ TEST_F(TreeNodes, TextSortTypeKeepsNodesInOrderInsideAndOutsideUpdates)
     EXPECT_EQ(ChildTexts(Nodes, Nodes.GetFirstNode()), expected);
 }
 
+// A level sorted on its own inside an update stays listed among the levels
+// that wait for their sort until the update ends: it may go or change
+// meanwhile.
+TEST_F(TreeNodes, UnderTextSortALevelSortedAloneMayChangeOrGoBeforeTheOthersAreSorted)
+{
+    Tree.SetSortType(stText);
+    {
+        TTreeNodes::TUpdate update(Nodes);
+        TTreeNode* early = Nodes.Add(nullptr, "early");
+        TTreeNode* renamed = Nodes.AddChild(early, "e2");
+        Nodes.AddChild(early, "e1");
+        TTreeNode* doomed = Nodes.Add(nullptr, "doomed");
+        Nodes.AddChild(doomed, "d2");
+        Nodes.AddChild(doomed, "d1");
+        // Levels waiting after them, so that neither stands at the list's end.
+        for (const char* text : {"p1", "p2", "p3", "p4", "p5"}) {
+            TTreeNode* p = Nodes.Add(nullptr, text);
+            Nodes.AddChild(p, "z");
+            Nodes.AddChild(p, "y");
+        }
+        early->AlphaSort(false);
+        doomed->AlphaSort(false);
+        Nodes.Delete(doomed);
+        renamed->SetText("e0");
+    }
+    EXPECT_EQ(IndexOrder(Nodes), (Texts{"early", ".e0", ".e1", "p1", ".y", ".z", "p2", ".y", ".z", "p3", ".y", ".z",
+                                        "p4", ".y", ".z", "p5", ".y", ".z"}));
+}
+
 TEST_F(TreeNodes, TextSortTypeMovesANodeWhoseTextChanges)
 {
     Tree.SetSortType(stText);

@@ -348,10 +348,7 @@ TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, std::string_view text, TObj
         // Appended now, put in order once, when the order is needed next.
         node->FIndex = int(c.size());
         c.InsertInRoom(c.size(), node);
-        if (SortedByText() && !parent->FSortPending && c.size() > 1) {
-            FUnsorted.push_back(parent);
-            parent->FSortPending = true;
-        }
+        if (SortedByText() && c.size() > 1) MarkUnsorted(parent);
         FUpdates.ResetNeeded();
     } else {
         const int row = SortedByText() ? SortedPosition(parent, node->TextView()) : int(c.size());
@@ -375,10 +372,7 @@ void TTreeNodes::NodeTextChanged(TTreeNode* node)
 {
     TTreeNode* parent = node->FParent;
     if (Updating()) {
-        if (!parent->FSortPending) {
-            parent->FSortPending = true;
-            FUnsorted.push_back(parent);
-        }
+        MarkUnsorted(parent);
         FUpdates.ResetNeeded();
         return;
     }
@@ -417,6 +411,13 @@ template <class F> void TTreeNodes::Reorder(F&& change)
 
 void TTreeNodes::SortChildren(TTreeNode* parent, bool recurse)
 {
+    // A level of a tree kept in text order is in order but for its pending
+    // sort: a level sorted as soon as it is complete is sorted while its
+    // nodes are still in the caches, and the other levels wait on.
+    if (!recurse && SortedByText()) {
+        FlushSortOf(parent);
+        return;
+    }
     FlushSort();
     Reorder([&] {
         // Only nodes with children are visited; a level already in order
@@ -439,16 +440,46 @@ void TTreeNodes::SortChildren(TTreeNode* parent, bool recurse)
 
 // Lazy sorting happens inside updates only, where Qt is told nothing until
 // the model is reset; so bringing the order up to date needs no announcement.
+void TTreeNodes::MarkUnsorted(TTreeNode* parent)
+{
+    if (parent->FSortPending) return;
+    if (!parent->FSortListed) {
+        FUnsorted.push_back(parent);
+        parent->FSortListed = true;
+    }
+    parent->FSortPending = true;
+}
+
 void TTreeNodes::FlushSort() const
 {
     if (FUnsorted.empty()) return;
     for (TTreeNode* p : FUnsorted) {
-        SortByText(p->FChildren);
-        ChildrenRenumbered(p, 0);
-        p->FSortPending = false;
+        if (p->FSortPending) {
+            SortByText(p->FChildren);
+            ChildrenRenumbered(p, 0);
+            p->FSortPending = false;
+        }
+        p->FSortListed = false;
     }
     FUnsorted.clear();
     FOrderValid = false;
+}
+
+void TTreeNodes::FlushSortOf(TTreeNode* parent)
+{
+    if (!parent->FSortPending) return;
+    SortByText(parent->FChildren);
+    ChildrenRenumbered(parent, 0);
+    parent->FSortPending = false;
+    FOrderValid = false;
+    // Levels sorted as they are completed, the deepest first, leave the list
+    // from its end; one found further up stays listed until the next flush.
+    constexpr std::ptrdiff_t Near = 4;
+    const auto from = FUnsorted.end() - std::min<std::ptrdiff_t>(Near, std::ssize(FUnsorted));
+    if (const auto it = std::find(from, FUnsorted.end(), parent); it != FUnsorted.end()) {
+        FUnsorted.erase(it);
+        parent->FSortListed = false;
+    }
 }
 
 void TTreeNodes::EnsureOrder() const
@@ -651,7 +682,7 @@ void TTreeNodes::ForgetPendingSorts(const std::vector<TTreeNode*>& doomed)
 {
     std::unordered_set<const TTreeNode*> pending;
     for (const TTreeNode* n : doomed)
-        if (n->FSortPending) pending.insert(n);
+        if (n->FSortListed) pending.insert(n);
     if (!pending.empty()) std::erase_if(FUnsorted, [&](const TTreeNode* p) { return pending.contains(p); });
 }
 

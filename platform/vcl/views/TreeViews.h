@@ -158,6 +158,9 @@ private:
     // Flags of a bit each, so that a node takes 88 bytes.
     bool FExpanded : 1 = false;
     mutable bool FSortPending : 1 = false;
+    // The node stands in its tree's list of levels that wait for their
+    // sort, which it leaves lazily once sorted.
+    mutable bool FSortListed : 1 = false;
     // While a deletion walks the nodes: the node goes, and it is the top of a
     // subtree that goes.
     bool FDoomed : 1 = false;
@@ -238,8 +241,12 @@ private:
     // The text order of the children changed (a new node or text under stText).
     void NodeTextChanged(TTreeNode* node);
     void SortChildren(TTreeNode* parent, bool recurse);
+    // parent's children wait for their sort.
+    void MarkUnsorted(TTreeNode* parent);
     // Brings every pending lazy sort up to date.
     void FlushSort() const;
+    // Brings parent's own pending sort up to date, if it has one.
+    void FlushSortOf(TTreeNode* parent);
     void EnsureOrder() const;
     bool SortedByText() const;
     // Runs a change of order, announced to Qt as a new layout.
