@@ -299,8 +299,10 @@ bool TPropsView::TBranchBuilder::Advance(TObjectsLevel& level)
         // shown and their properties, whatever holds what.
         const auto* component = ClassCast<TComponent>(value);
         TTreeNode* child = FNodes.AddChildObject(level.Group, std::move(caption), value);
-        // The group stands below the node of the object whose property this is.
-        const bool shownBefore = FView.WatchNode(child, component && component->Owner() != level.Object);
+        // A held component is a reference unless the node above the group
+        // shows its owner.
+        const bool reference = component && component->Owner() != NodeObject(level.Group->GetParent());
+        const bool shownBefore = FView.WatchNode(child, reference);
         const bool expand = !component && !shownBefore;
         SetImage(child, ObjectImage);
         if (expand) Schedule(TStep::StartObjects, child, value);

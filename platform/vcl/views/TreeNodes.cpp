@@ -438,8 +438,6 @@ void TTreeNodes::SortChildren(TTreeNode* parent, bool recurse)
     });
 }
 
-// Lazy sorting happens inside updates only, where Qt is told nothing until
-// the model is reset; so bringing the order up to date needs no announcement.
 void TTreeNodes::MarkUnsorted(TTreeNode* parent)
 {
     if (parent->FSortPending) return;
@@ -450,6 +448,8 @@ void TTreeNodes::MarkUnsorted(TTreeNode* parent)
     parent->FSortPending = true;
 }
 
+// Lazy sorting happens inside updates only, where Qt is told nothing until
+// the model is reset; so bringing the order up to date needs no announcement.
 void TTreeNodes::FlushSort() const
 {
     if (FUnsorted.empty()) return;
