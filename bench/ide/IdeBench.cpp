@@ -90,7 +90,8 @@ void BrowserOverAGraph(benchmark::State& state)
     }
     const std::string script = SessionSteps();
     using TClock = std::chrono::steady_clock;
-    double bareWalk = 0, open = 0, first = 0, later = 0, toggle = 0, slowestToggle = 0, firstAfterToggle = 0;
+    double bareWalk = 0, open = 0, first = 0, laterModule = 0, laterRoot = 0, toggle = 0, slowestToggle = 0,
+           firstAfterToggle = 0;
     int failed = 0;
     for (auto _ : state) {
         std::vector<TClock::time_point> marks{TClock::now()};
@@ -107,7 +108,8 @@ void BrowserOverAGraph(benchmark::State& state)
         bareWalk += step(BareWalkStep);
         open += step(OpenStep);
         first += step(FirstClick);
-        later += (step(LaterClickModule) + step(LaterClickRoot)) / 2;
+        laterModule += step(LaterClickModule);
+        laterRoot += step(LaterClickRoot);
         double toggles = 0;
         for (std::size_t i = 0; i < 2 * std::size(Toggles); ++i) {
             toggles += step(LaterClickRoot + 1 + i);
@@ -121,7 +123,11 @@ void BrowserOverAGraph(benchmark::State& state)
     state.counters["bare_walk_ms"] = ms(bareWalk);
     state.counters["open_ms"] = ms(open);
     state.counters["first_click_ms"] = ms(first);
-    state.counters["later_click_ms"] = ms(later);
+    // A selection is set against a later one of the same node: the module's
+    // pane and the root's differ.
+    state.counters["later_click_ms"] = ms((laterModule + laterRoot) / 2);
+    state.counters["later_module_click_ms"] = ms(laterModule);
+    state.counters["later_root_click_ms"] = ms(laterRoot);
     state.counters["toggle_ms"] = ms(toggle);
     state.counters["slowest_toggle_ms"] = benchmark::Counter(slowestToggle * 1000);
     state.counters["first_click_after_toggle_ms"] = ms(firstAfterToggle);
