@@ -58,11 +58,10 @@ def print_ide_sessions(ide_runs, bare_walk, sizes):
                            ("the slowest view toggle", "slowest_toggle_ms"),
                            ("the first selection after opening", "first_click_ms"),
                            ("the first selection after a toggle", "first_click_after_toggle_ms"),
-                           ("a later selection of the module / of the root", None)]:
-        if counter is None:
-            print(f"| {label} | " + " | ".join("{:.3g} / {:.3g}".format(
-                sessions[n]["later_module_click_ms"], sessions[n]["later_root_click_ms"]) for n in sizes) + " |")
-            continue
+                           ("a later selection", "later_click_ms"),
+                           ("the module's first selection after opening (its group expands)", "module_click_ms"),
+                           ("the module's first selection after a toggle (its group expands)",
+                            "module_click_after_toggle_ms")]:
         print(f"| {label} | " + " | ".join("{:.3g}".format(sessions[n][counter]) for n in sizes) + " |")
     print()
     print("| ratio in ide5 | 1,000 | 10,000 | 100,000 | target |")
@@ -75,13 +74,11 @@ def print_ide_sessions(ide_runs, bare_walk, sizes):
         f"{sessions[n]['toggle_ms'] / bare_walk(n):.2f}" for n in sizes) + " | |")
     print("| slowest toggle / browser_bench's BareWalk | " + " | ".join(
         f"{sessions[n]['slowest_toggle_ms'] / bare_walk(n):.2f}" for n in sizes) + " | |")
-    # Each first selection against a later one of the same node: after a
-    # toggle the module is selected, after opening the root.
-    print("| first selection after a toggle / a later one (the module) | " + " | ".join(
-        f"{sessions[n]['first_click_after_toggle_ms'] / sessions[n]['later_module_click_ms']:.2f}" for n in sizes)
+    print("| first selection after a toggle / a later one | " + " | ".join(
+        f"{sessions[n]['first_click_after_toggle_ms'] / sessions[n]['later_click_ms']:.2f}" for n in sizes)
         + " | <= 2 |")
-    print("| first selection after opening / a later one (the root) | " + " | ".join(
-        f"{sessions[n]['first_click_ms'] / sessions[n]['later_root_click_ms']:.2f}" for n in sizes) + " | <= 2 |")
+    print("| first selection after opening / a later one | " + " | ".join(
+        f"{sessions[n]['first_click_ms'] / sessions[n]['later_click_ms']:.2f}" for n in sizes) + " | <= 2 |")
 
 
 def main(path, ide_path=None):

@@ -56,14 +56,34 @@ BENCHMARK(OpenCloseOverTheIDE)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond
 // The browser keeps its window, toggles and selection between sessions: a
 // toggle is chosen twice, off and on again, and each session selects the
 // graph's root first.
+//
+// The clicks timed against each other are clicks on the graph's root, which
+// every tree shows at once. Selecting the module first makes the browser
+// expand the group it stands in (hundreds of rows at 100,000, and the view's
+// scroll bars appear), which no later selection of it does again: its times
+// are reported apart.
 constexpr const char* Mark = "dump-wizards\n";
 constexpr const char* MarkLine = "id=\"QTV_IDEQuillexExpert_1\"";
 // The graph's root, and the first component it owns.
 constexpr const char* SelectRoot = "select PropsView.TreeView1 #2\n";
 constexpr const char* SelectModule = "select PropsView.TreeView1 #4\n";
 constexpr const char* Toggles[] = {"Objects", "Components", "Controls", "No names"};
+constexpr std::size_t ToggleSteps = 2 * std::size(Toggles);
 
-enum TStep { BareWalkStep, OpenStep, FirstClick, LaterClickModule, LaterClickRoot };
+// The steps of a session: the selections, root, module, root, are made
+// after opening and again after the toggles.
+enum TStep : std::size_t {
+    BareWalkStep,
+    OpenStep,
+    FirstClick,
+    ModuleClick,
+    LaterClick,
+    FirstToggle,
+    FirstClickAfterToggle = FirstToggle + ToggleSteps,
+    ModuleClickAfterToggle,
+    LaterClickAfterToggle,
+    Steps
+};
 
 std::string SessionSteps()
 {
@@ -74,8 +94,7 @@ std::string SessionSteps()
     for (const char* select : {SelectRoot, SelectModule, SelectRoot}) script += select + std::string(Mark);
     for (const char* caption : Toggles)
         for (int twice = 0; twice < 2; ++twice) script += std::string("menu View/") + caption + "\n" + Mark;
-    // The first selection after the last rebuild, and a later one.
-    for (const char* select : {SelectModule, SelectRoot}) script += select + std::string(Mark);
+    for (const char* select : {SelectRoot, SelectModule, SelectRoot}) script += select + std::string(Mark);
     return script + "key Esc\n";
 }
 
@@ -90,8 +109,8 @@ void BrowserOverAGraph(benchmark::State& state)
     }
     const std::string script = SessionSteps();
     using TClock = std::chrono::steady_clock;
-    double bareWalk = 0, open = 0, first = 0, laterModule = 0, laterRoot = 0, toggle = 0, slowestToggle = 0,
-           firstAfterToggle = 0;
+    double bareWalk = 0, open = 0, first = 0, later = 0, toggle = 0, slowestToggle = 0, firstAfterToggle = 0,
+           module = 0, moduleAfterToggle = 0;
     int failed = 0;
     for (auto _ : state) {
         std::vector<TClock::time_point> marks{TClock::now()};
@@ -99,8 +118,7 @@ void BrowserOverAGraph(benchmark::State& state)
             if (line.starts_with(MarkLine)) marks.push_back(TClock::now());
         });
         failed += ide.RunScript(script, out) != 0;
-        const std::size_t expected = 1 + 1 + 1 + 3 + 2 * std::size(Toggles) + 2;
-        if (marks.size() != expected) {
+        if (marks.size() != Steps + 1) {
             ++failed;
             continue;
         }
@@ -108,29 +126,28 @@ void BrowserOverAGraph(benchmark::State& state)
         bareWalk += step(BareWalkStep);
         open += step(OpenStep);
         first += step(FirstClick);
-        laterModule += step(LaterClickModule);
-        laterRoot += step(LaterClickRoot);
+        later += (step(LaterClick) + step(LaterClickAfterToggle)) / 2;
+        module += step(ModuleClick);
+        moduleAfterToggle += step(ModuleClickAfterToggle);
         double toggles = 0;
-        for (std::size_t i = 0; i < 2 * std::size(Toggles); ++i) {
-            toggles += step(LaterClickRoot + 1 + i);
-            slowestToggle = std::max(slowestToggle, step(LaterClickRoot + 1 + i));
+        for (std::size_t i = FirstToggle; i < FirstToggle + ToggleSteps; ++i) {
+            toggles += step(i);
+            slowestToggle = std::max(slowestToggle, step(i));
         }
-        toggle += toggles / double(2 * std::size(Toggles));
-        firstAfterToggle += step(LaterClickRoot + 1 + 2 * std::size(Toggles));
+        toggle += toggles / double(ToggleSteps);
+        firstAfterToggle += step(FirstClickAfterToggle);
     }
     if (failed) state.SkipWithError("a scripted session failed");
     const auto ms = [](double seconds) { return benchmark::Counter(seconds * 1000, benchmark::Counter::kAvgIterations); };
     state.counters["bare_walk_ms"] = ms(bareWalk);
     state.counters["open_ms"] = ms(open);
     state.counters["first_click_ms"] = ms(first);
-    // A selection is set against a later one of the same node: the module's
-    // pane and the root's differ.
-    state.counters["later_click_ms"] = ms((laterModule + laterRoot) / 2);
-    state.counters["later_module_click_ms"] = ms(laterModule);
-    state.counters["later_root_click_ms"] = ms(laterRoot);
+    state.counters["later_click_ms"] = ms(later);
     state.counters["toggle_ms"] = ms(toggle);
     state.counters["slowest_toggle_ms"] = benchmark::Counter(slowestToggle * 1000);
     state.counters["first_click_after_toggle_ms"] = ms(firstAfterToggle);
+    state.counters["module_click_ms"] = ms(module);
+    state.counters["module_click_after_toggle_ms"] = ms(moduleAfterToggle);
     // The next size starts from a small graph, not from this one.
     TScriptOutput dropped;
     ide.RunScript("menu Help/Bench graph of 1000 components\n", dropped);
