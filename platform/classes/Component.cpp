@@ -206,6 +206,8 @@ void TComponent::DestroyComponents()
 {
     TDestroyNesting& nesting = DestroyNesting();
     if (nesting.Depth >= TDestroyNesting::Limit) {
+        // Those that wait live on a while without their owner.
+        if (!FComponents.empty()) OwnerChangeCount.fetch_add(1, std::memory_order_relaxed);
         while (!FComponents.empty()) {
             TComponent* last = FComponents.back();
             Remove(last);

@@ -99,6 +99,15 @@ TEST(Ownership, OwnerChangesCountsOnlyComponentsThatLeaveTheirOwnerAlive)
         EXPECT_EQ(TComponent::OwnerChanges() - before, c.Moves) << c.What;
     }
     EXPECT_EQ(moved->Owner(), &first);
+
+    // Freed from the top, a chain too deep to free by nesting leaves its
+    // deepest components waiting, alive and without their owners, a while.
+    auto* top = new TComponent(nullptr);
+    TComponent* below = top;
+    for (int i = 0; i < 1000; ++i) below = new TComponent(below);
+    const std::uint64_t before = TComponent::OwnerChanges();
+    delete top;
+    EXPECT_GT(TComponent::OwnerChanges(), before) << "a deep chain freed";
 }
 
 TEST(Ownership, NamesAreUniqueAmongAnOwnersComponentsIgnoringCase)
