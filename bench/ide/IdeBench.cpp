@@ -59,9 +59,9 @@ BENCHMARK(OpenCloseOverTheIDE)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond
 //
 // The clicks timed against each other are clicks on the graph's root, which
 // every tree shows at once. Selecting the module first makes the browser
-// expand the group it stands in (hundreds of rows at 100,000, and the view's
-// scroll bars appear), which no later selection of it does again: its times
-// are reported apart.
+// expand the group it stands in (about ninety rows at 100,000, where the
+// view's scroll bars appear), which no later selection of it does again: its
+// times are reported apart.
 constexpr const char* Mark = "dump-wizards\n";
 constexpr const char* MarkLine = "id=\"QTV_IDEQuillexExpert_1\"";
 // The graph's root, and the first component it owns.
