@@ -388,15 +388,15 @@ TTreeNode* TPropsView::FindObjectNode(TObject* object)
     TTreeNode* first = nullptr;
     const TShownObjects::TChain chain = FShown.ChainOf(object);
     const TTreeNodes& nodes = *TreeView1->Items();
-    if (TComponent::OwnerChanges() == FOwnerChangesAtClear) {
-        FShown.ForEachOwnNode(chain, nodes, [&](TTreeNode* node) {
-            if (!first || IndexBefore(node, first)) first = node;
-        });
-    } else {
+    const auto candidate = [&](TTreeNode* node) {
+        if (!first || IndexBefore(node, first)) first = node;
+    };
+    if (TComponent::OwnerChanges() == FOwnerChangesAtClear)
+        FShown.ForEachOwnNode(chain, nodes, candidate);
+    else
         FShown.ForEachNode(chain, nodes, [&](TTreeNode* node) {
-            if (!IsReferenceNode(node) && (!first || IndexBefore(node, first))) first = node;
+            if (!IsReferenceNode(node)) candidate(node);
         });
-    }
     return first;
 }
 

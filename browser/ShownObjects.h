@@ -55,16 +55,13 @@ public:
     // Calls f for each node of chain that is still in nodes, the latest first.
     template <class F> void ForEachNode(TChain chain, const TTreeNodes& nodes, F&& f) const
     {
-        for (std::uint32_t at = chain.Last; at != 0; at = FRecords[at - 1].Previous)
-            if (TTreeNode* node = NodeOf(nodes, FRecords[at - 1].NodeId())) f(node);
+        Walk<false>(chain, nodes, f);
     }
     // The same for the nodes added as own nodes only: the others are passed
     // over without a look at them.
     template <class F> void ForEachOwnNode(TChain chain, const TTreeNodes& nodes, F&& f) const
     {
-        for (std::uint32_t at = chain.Last; at != 0; at = FRecords[at - 1].Previous)
-            if (FRecords[at - 1].Own)
-                if (TTreeNode* node = NodeOf(nodes, FRecords[at - 1].NodeId())) f(node);
+        Walk<true>(chain, nodes, f);
     }
 
 private:
@@ -80,6 +77,12 @@ private:
     static_assert(sizeof(TRecord) == 12);
     static constexpr std::uint32_t MaxRecords = (std::uint32_t(1) << 31) - 1;
     static TTreeNode* NodeOf(const TTreeNodes& nodes, std::uint64_t id);
+    template <bool OwnOnly, class F> void Walk(TChain chain, const TTreeNodes& nodes, F& f) const
+    {
+        for (std::uint32_t at = chain.Last; at != 0; at = FRecords[at - 1].Previous)
+            if (!OwnOnly || FRecords[at - 1].Own)
+                if (TTreeNode* node = NodeOf(nodes, FRecords[at - 1].NodeId())) f(node);
+    }
     // A watch keeps the generation in its high half and the chain in its low one.
     TChain Current(std::uint64_t value) const;
     void ObjectEnding(const TObject* object, std::uint64_t value) noexcept override;

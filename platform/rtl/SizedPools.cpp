@@ -23,8 +23,9 @@ std::size_t TSizedPools::Usable(std::size_t bytes)
 void* TSizedPools::Allocate(std::size_t bytes)
 {
     if (bytes > LargestPooled) return FLarge.Allocate(bytes);
-    std::unique_ptr<TSlotPool>& pool = FPools[ClassOf(bytes)];
-    if (!pool) pool = std::make_unique<TSlotPool>(ClassBytes(ClassOf(bytes)));
+    const std::size_t cls = ClassOf(bytes);
+    std::unique_ptr<TSlotPool>& pool = FPools[cls];
+    if (!pool) pool = std::make_unique<TSlotPool>(ClassBytes(cls));
     return pool->Allocate();
 }
 

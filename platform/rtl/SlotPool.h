@@ -59,8 +59,6 @@ public:
     TSlotPool(const TSlotPool&) = delete;
     TSlotPool& operator=(const TSlotPool&) = delete;
 
-    std::size_t SlotSize() const { return FSlotSize; }
-
     // Storage for one object; throws std::bad_alloc.
     void* Allocate();
     // Gives back storage that Allocate gave.

@@ -454,24 +454,25 @@ void TTreeNodes::FlushSort() const
 {
     if (FUnsorted.empty()) return;
     for (TTreeNode* p : FUnsorted) {
-        if (p->FSortPending) {
-            SortByText(p->FChildren);
-            ChildrenRenumbered(p, 0);
-            p->FSortPending = false;
-        }
+        SortPending(p);
         p->FSortListed = false;
     }
     FUnsorted.clear();
-    FOrderValid = false;
 }
 
-void TTreeNodes::FlushSortOf(TTreeNode* parent)
+void TTreeNodes::SortPending(TTreeNode* parent) const
 {
     if (!parent->FSortPending) return;
     SortByText(parent->FChildren);
     ChildrenRenumbered(parent, 0);
     parent->FSortPending = false;
     FOrderValid = false;
+}
+
+void TTreeNodes::FlushSortOf(TTreeNode* parent)
+{
+    if (!parent->FSortPending) return;
+    SortPending(parent);
     // Levels sorted as they are completed, the deepest first, leave the list
     // from its end; one found further up stays listed until the next flush.
     constexpr std::ptrdiff_t Near = 4;

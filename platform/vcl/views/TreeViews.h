@@ -245,7 +245,9 @@ private:
     void MarkUnsorted(TTreeNode* parent);
     // Brings every pending lazy sort up to date.
     void FlushSort() const;
-    // Brings parent's own pending sort up to date, if it has one.
+    // Brings parent's own pending sort up to date, if it has one; FlushSortOf
+    // takes it out of the list of pending sorts as well, where it can.
+    void SortPending(TTreeNode* parent) const;
     void FlushSortOf(TTreeNode* parent);
     void EnsureOrder() const;
     bool SortedByText() const;
