@@ -243,4 +243,36 @@ TEST_P(HugeGraphs, SortRebuildAndClearTheTree)
 INSTANTIATE_TEST_SUITE_P(Graphs, HugeGraphs, testing::ValuesIn(HugeCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// A path 40,000 levels deep (a chain of 20,000 owners, each with its
+// "Components" group) selected, scrolled to and painted, then left: Qt lays
+// the expanded path out by recursion, a frame per level, which runs where
+// the stack has room for it.
+TEST(DeepPaths, SelectShowAndLeaveANodeFortyThousandLevelsDown)
+{
+    TPromptRecorder prompts;
+    TOwnershipChain chain(20'000);
+    {
+        TPropsView view(nullptr);
+        view.Show();
+        view.ShowFor(chain.Root);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.Widget()));
+        TTreeNode* deepest = view.FindObjectNode(const_cast<TObject*>(chain.Deepest));
+        ASSERT_NE(deepest, nullptr);
+        ASSERT_EQ(deepest->Level(), chain.DeepestLevel);
+        deepest->SetSelected(true);
+        deepest->MakeVisible();
+        EXPECT_EQ(view.TreeView1->Selected(), deepest);
+        auto& widget = *qobject_cast<QTreeView*>(view.TreeView1->Widget());
+        const QRect shown = widget.visualRect(widget.currentIndex());
+        EXPECT_TRUE(shown.bottom() >= 0 && shown.top() < widget.viewport()->height()) << "scrolled to the node";
+        EXPECT_FALSE(widget.grab().isNull());
+        view.TreeView1->SetSelected(view.RootNode);
+        view.RootNode->Collapse(true);
+        view.RootNode->Expand(false);
+        view.RebuildTree();
+        EXPECT_EQ(view.TreeView1->Items()->Count(), chain.NodeCount);
+        EXPECT_TRUE(prompts.Requests.empty());
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "TreeWidget.h"
 
+#include "DeepStack.h"
 #include "FlagScope.h"
 #include "Guard.h"
 #include "ItemPaint.h"
@@ -20,6 +21,24 @@ TTreeWidget::TTreeWidget(QWidget* parent, TCustomTreeView& tree) : QTreeView(par
     // more to fit than a screenful. Scrolled down, the new rows are measured.
     header()->setResizeContentsPrecision(0);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { FitColumn(); });
+}
+
+bool TTreeWidget::Deep() const { return FTree && FTree->Items()->Count() >= DeepTreeNodes; }
+
+bool TTreeWidget::event(QEvent* event)
+{
+    if (!Deep()) return QTreeView::event(event);
+    bool handled = false;
+    OnDeepStack([&] { handled = QTreeView::event(event); });
+    return handled;
+}
+
+bool TTreeWidget::viewportEvent(QEvent* event)
+{
+    if (!Deep()) return QTreeView::viewportEvent(event);
+    bool handled = false;
+    OnDeepStack([&] { handled = QTreeView::viewportEvent(event); });
+    return handled;
 }
 
 void TTreeWidget::updateGeometries()

@@ -3,12 +3,28 @@
 #include "TreeViews.h"
 
 #include "ClassBuilder.h"
+#include "DeepStack.h"
 #include "QtDeliveries.h"
 #include "Guard.h"
 #include "TreeModel.h"
 #include "TreeWidget.h"
 
 IMPLEMENT_CLASS(TCustomTreeView, ComCtrls) {}
+
+namespace {
+
+// Qt lays out an expanded path by recursion, a frame per level: whatever may
+// lay the view out runs on the deep stack once the tree is large enough to
+// hold a path deeper than the thread's own stack could take.
+template <class F> void InView(const TTreeNodes& nodes, F&& f)
+{
+    if (nodes.Count() >= DeepTreeNodes)
+        OnDeepStack(f);
+    else
+        f();
+}
+
+} // namespace
 
 IMPLEMENT_CLASS(TTreeView, ComCtrls)
 {
@@ -82,8 +98,11 @@ void TCustomTreeView::SetSelected(TTreeNode* node)
 {
     if (node && node->Owner() != FItems.get()) throw EInvalidOperation("The node belongs to another tree view");
     if (node == FSelected) return;
-    if (node)
+    // The ancestors are expanded from the node up: the view only records
+    // them until the top one, which lays the whole path out at once.
+    if (node) InView(*FItems, [&] {
         for (TTreeNode* p = node->Parent(); p; p = p->Parent()) p->Expand(false);
+    });
     FSelected = node;
     PushSelection();
     Change(node);
@@ -111,13 +130,20 @@ void TCustomTreeView::SetIndent(int value)
     ApplyViewOptions();
 }
 
-TTreeNode* TCustomTreeView::GetNodeAt(int x, int y) { return FModel->NodeOf(IndexAt(x, y)); }
+TTreeNode* TCustomTreeView::GetNodeAt(int x, int y)
+{
+    QModelIndex index;
+    InView(*FItems, [&] { index = IndexAt(x, y); });
+    return FModel->NodeOf(index);
+}
 
 TRect TTreeNode::DisplayRect(bool textOnly) const
 {
     const TCustomTreeView* tree = TreeView();
     if (!tree->View()) return {};
-    return tree->ItemRect(tree->FModel->IndexOf(this), !textOnly);
+    TRect rect;
+    InView(*FOwner, [&] { rect = tree->ItemRect(tree->FModel->IndexOf(this), !textOnly); });
+    return rect;
 }
 
 bool TCustomTreeView::Syncing() const
@@ -127,90 +153,100 @@ bool TCustomTreeView::Syncing() const
 
 void TCustomTreeView::PushSelection()
 {
-    if (!SelectionPushable(FItems->Updating())) return;
-    TPushing pushing(*this);
-    QItemSelectionModel* selection = View()->selectionModel();
-    if (FSelected)
-        selection->setCurrentIndex(FModel->IndexOf(FSelected),
-                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    else
-        selection->clear();
+    InView(*FItems, [&] {
+        if (!SelectionPushable(FItems->Updating())) return;
+        TPushing pushing(*this);
+        QItemSelectionModel* selection = View()->selectionModel();
+        if (FSelected)
+            selection->setCurrentIndex(FModel->IndexOf(FSelected),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        else
+            selection->clear();
+    });
 }
 
 void TCustomTreeView::PushExpanded(const TTreeNode* node)
 {
-    if (!View()) return;
-    if (FItems->Updating()) {
-        FExpansionPending = true;
-        return;
-    }
-    TPushing pushing(*this);
-    View()->setExpanded(FModel->IndexOf(node), node->Expanded());
+    InView(*FItems, [&] {
+        if (!View()) return;
+        if (FItems->Updating()) {
+            FExpansionPending = true;
+            return;
+        }
+        TPushing pushing(*this);
+        View()->setExpanded(FModel->IndexOf(node), node->Expanded());
+    });
 }
 
 void TCustomTreeView::PushAllExpanded(bool viewReset)
 {
-    if (!View()) return;
-    if (FItems->Updating()) {
-        FExpansionPending = true;
-        return;
-    }
-    TPushing pushing(*this);
-    TTreeWidget* view = View();
-    view->ScheduleLayout();
-    // The tree's index order is not needed for that, so it is left to its first reader.
-    FItems->FlushSort();
-    if (viewReset) {
-        // After a reset nothing is expanded in the view: only the expanded
-        // nodes need telling, and the tree keeps a list of them.
-        FItems->PruneExpanded();
-        const std::vector<std::uint64_t>& ids = FItems->FExpandedIds;
-        for (std::size_t i = 0; i < ids.size(); ++i)  // by index: the list may grow meanwhile
-            if (const TTreeNode* node = FItems->NodeFromId(ids[i]); node && node->Expanded())
-                view->setExpanded(FModel->IndexOf(node), true);
-        return;
-    }
-    // Every node with children, parents before children.
-    std::vector<const TTreeNode*> parents;
-    for (const TTreeNode* top : FItems->FRoot->FChildren)
-        if (top->HasChildren()) parents.push_back(top);
-    while (!parents.empty()) {
-        const TTreeNode* node = parents.back();
-        parents.pop_back();
-        for (const TTreeNode* child : node->FChildren)
-            if (child->HasChildren()) parents.push_back(child);
-        const QModelIndex index = FModel->IndexOf(node);
-        if (view->isExpanded(index) != node->Expanded()) view->setExpanded(index, node->Expanded());
-    }
+    InView(*FItems, [&] {
+        if (!View()) return;
+        if (FItems->Updating()) {
+            FExpansionPending = true;
+            return;
+        }
+        TPushing pushing(*this);
+        TTreeWidget* view = View();
+        view->ScheduleLayout();
+        // The tree's index order is not needed for that, so it is left to its first reader.
+        FItems->FlushSort();
+        if (viewReset) {
+            // After a reset nothing is expanded in the view: only the expanded
+            // nodes need telling, and the tree keeps a list of them.
+            FItems->PruneExpanded();
+            const std::vector<std::uint64_t>& ids = FItems->FExpandedIds;
+            for (std::size_t i = 0; i < ids.size(); ++i)  // by index: the list may grow meanwhile
+                if (const TTreeNode* node = FItems->NodeFromId(ids[i]); node && node->Expanded())
+                    view->setExpanded(FModel->IndexOf(node), true);
+            return;
+        }
+        // Every node with children, parents before children.
+        std::vector<const TTreeNode*> parents;
+        for (const TTreeNode* top : FItems->FRoot->FChildren)
+            if (top->HasChildren()) parents.push_back(top);
+        while (!parents.empty()) {
+            const TTreeNode* node = parents.back();
+            parents.pop_back();
+            for (const TTreeNode* child : node->FChildren)
+                if (child->HasChildren()) parents.push_back(child);
+            const QModelIndex index = FModel->IndexOf(node);
+            if (view->isExpanded(index) != node->Expanded()) view->setExpanded(index, node->Expanded());
+        }
+    });
 }
 
 void TCustomTreeView::ScrollTo(const TTreeNode* node)
 {
-    if (!View()) return;
-    if (FItems->Updating()) {
-        FScrollPending = node->ItemId();
-        return;
-    }
-    TPushing pushing(*this);
-    View()->scrollTo(FModel->IndexOf(node));
+    InView(*FItems, [&] {
+        if (!View()) return;
+        if (FItems->Updating()) {
+            FScrollPending = node->ItemId();
+            return;
+        }
+        TPushing pushing(*this);
+        View()->scrollTo(FModel->IndexOf(node));
+    });
 }
 
 void TCustomTreeView::UpdateEnded(bool reset, bool repaint)
 {
-    const bool expansion = std::exchange(FExpansionPending, false);
-    const bool selection = TakeSelectionPending();
-    const std::optional<std::uint64_t> scroll = std::exchange(FScrollPending, std::nullopt);
-    if (!View()) return;
-    if (reset) {
-        TPushing pushing(*this);
-        FModel->BeginReset();
-        FModel->EndReset();
-    }
-    if (reset || expansion) PushAllExpanded(reset);
-    if (reset || selection) PushSelection();
-    if (scroll)
-        if (const TTreeNode* node = FItems->NodeFromId(*scroll)) ScrollTo(node);
-    UpdatesResumed(repaint);
+    InView(*FItems, [&] {
+        const bool expansion = std::exchange(FExpansionPending, false);
+        const bool selection = TakeSelectionPending();
+        const std::optional<std::uint64_t> scroll = std::exchange(FScrollPending, std::nullopt);
+        if (!View()) return;
+        if (reset) {
+            TPushing pushing(*this);
+            FModel->BeginReset();
+            FModel->EndReset();
+        }
+        if (reset || expansion) PushAllExpanded(reset);
+        if (reset || selection) PushSelection();
+        if (scroll)
+            if (const TTreeNode* node = FItems->NodeFromId(*scroll)) ScrollTo(node);
+        UpdatesResumed(repaint);
+    });
 }
 
 void TCustomTreeView::SelectionDeleted()
