@@ -4,12 +4,12 @@
 
 #include <stdexcept>
 
-bool TShownObjects::Add(const TObject* object, const TTreeNode* node, bool own)
+bool TShownObjects::Add(const TObject* object, const TTreeNode* node)
 {
     if (FRecords.size() >= MaxRecords) throw std::length_error("Too many nodes show objects");
     // The record first: a watch must never name a record that is not there.
     const std::uint64_t id = node->ItemId();
-    FRecords.push_back({std::uint32_t(id), std::uint32_t(id >> 32), 0, own});
+    FRecords.push_back({std::uint32_t(id), std::uint32_t(id >> 32), 0});
     const auto at = std::uint32_t(FRecords.size());
     TChain before;
     try {
