@@ -69,10 +69,6 @@ public:
 
     void InsertComponent(TComponent* component);
     void RemoveComponent(TComponent* component);
-    // How often, in the whole process, a component has left its owner and
-    // lived on. While the count stands, every living component has the owner
-    // it had when the count was read: what was learnt from owners holds.
-    static std::uint64_t OwnerChanges();
     // Frees every owned component, last first.
     void DestroyComponents();
 
