@@ -184,11 +184,7 @@ void TTreeNode::SetExpanded(bool expanded)
         Collapse(false);
 }
 
-void TTreeNode::SetExpandedFlag(bool expanded)
-{
-    FExpanded = expanded;
-    if (expanded && !FExpandedListed) FOwner->ListExpanded(this);
-}
+void TTreeNode::SetExpandedFlag(bool expanded) { FExpanded = expanded; }
 
 void TTreeNode::Expand(bool recurse)
 {
@@ -220,7 +216,8 @@ void TTreeNode::Collapse(bool recurse)
 
 void TTreeNode::MakeVisible()
 {
-    for (TTreeNode* p = Parent(); p; p = p->Parent()) p->Expand(false);
+    // The ancestors' flags first; the view is told once, of the path it shows.
+    for (TTreeNode* p = Parent(); p; p = p->Parent()) p->SetExpandedFlag(true);
     TreeView()->ScrollTo(this);
 }
 
@@ -741,28 +738,6 @@ void TTreeNodes::DisposeAll() noexcept
     FPieces.ReleaseAll();
     FFreeSlots.clear();
     FFirstUnused = 0;
-    FExpandedIds.clear();
-    FExpandedPruned = 0;
-}
-
-void TTreeNodes::ListExpanded(TTreeNode* node)
-{
-    // Pruned whenever it has doubled, so that ids of nodes deleted while no
-    // view reads the list cannot pile up.
-    if (FExpandedIds.size() >= 2 * FExpandedPruned + 64) PruneExpanded();
-    node->FExpandedListed = true;
-    FExpandedIds.push_back(node->ItemId());
-}
-
-void TTreeNodes::PruneExpanded()
-{
-    std::erase_if(FExpandedIds, [this](std::uint64_t id) {
-        TTreeNode* node = NodeFromId(id);
-        if (node && node->FExpanded) return false;
-        if (node) node->FExpandedListed = false;
-        return true;
-    });
-    FExpandedPruned = FExpandedIds.size();
 }
 
 void TTreeNodes::BeginUpdate()

@@ -98,11 +98,9 @@ void TCustomTreeView::SetSelected(TTreeNode* node)
 {
     if (node && node->Owner() != FItems.get()) throw EInvalidOperation("The node belongs to another tree view");
     if (node == FSelected) return;
-    // The ancestors are expanded from the node up: the view only records
-    // them until the top one, which lays the whole path out at once.
-    if (node) InView(*FItems, [&] {
-        for (TTreeNode* p = node->Parent(); p; p = p->Parent()) p->Expand(false);
-    });
+    // The ancestors' flags first; pushing the selection shows its path.
+    if (node)
+        for (TTreeNode* p = node->Parent(); p; p = p->Parent()) p->SetExpandedFlag(true);
     FSelected = node;
     PushSelection();
     Change(node);
@@ -155,6 +153,7 @@ void TCustomTreeView::PushSelection()
 {
     InView(*FItems, [&] {
         if (!SelectionPushable(FItems->Updating())) return;
+        if (FSelected) ShowNode(FSelected);
         TPushing pushing(*this);
         QItemSelectionModel* selection = View()->selectionModel();
         if (FSelected)
@@ -173,12 +172,14 @@ void TCustomTreeView::PushExpanded(const TTreeNode* node)
             FExpansionPending = true;
             return;
         }
+        // An expansion beyond the view's window waits for the window to reach it.
+        if (node->Expanded() && ShownDepth(node) == 0) return;
         TPushing pushing(*this);
         View()->setExpanded(FModel->IndexOf(node), node->Expanded());
     });
 }
 
-void TCustomTreeView::PushAllExpanded(bool viewReset)
+void TCustomTreeView::PushAllExpanded(bool)
 {
     InView(*FItems, [&] {
         if (!View()) return;
@@ -186,34 +187,78 @@ void TCustomTreeView::PushAllExpanded(bool viewReset)
             FExpansionPending = true;
             return;
         }
-        TPushing pushing(*this);
-        TTreeWidget* view = View();
-        view->ScheduleLayout();
-        // The tree's index order is not needed for that, so it is left to its first reader.
-        FItems->FlushSort();
-        if (viewReset) {
-            // After a reset nothing is expanded in the view: only the expanded
-            // nodes need telling, and the tree keeps a list of them.
-            FItems->PruneExpanded();
-            const std::vector<std::uint64_t>& ids = FItems->FExpandedIds;
-            for (std::size_t i = 0; i < ids.size(); ++i)  // by index: the list may grow meanwhile
-                if (const TTreeNode* node = FItems->NodeFromId(ids[i]); node && node->Expanded())
-                    view->setExpanded(FModel->IndexOf(node), true);
-            return;
-        }
-        // Every node with children, parents before children.
-        std::vector<const TTreeNode*> parents;
-        for (const TTreeNode* top : FItems->FRoot->FChildren)
-            if (top->HasChildren()) parents.push_back(top);
-        while (!parents.empty()) {
-            const TTreeNode* node = parents.back();
-            parents.pop_back();
-            for (const TTreeNode* child : node->FChildren)
-                if (child->HasChildren()) parents.push_back(child);
-            const QModelIndex index = FModel->IndexOf(node);
-            if (view->isExpanded(index) != node->Expanded()) view->setExpanded(index, node->Expanded());
-        }
+        PushWindow();
     });
+}
+
+const TTreeNode* TCustomTreeView::ShownRoot() const
+{
+    return FShownRoot ? FItems->NodeFromId(*FShownRoot) : nullptr;
+}
+
+int TCustomTreeView::ShownDepth(const TTreeNode* node) const
+{
+    const TTreeNode* root = ShownRoot();
+    int depth = 0;
+    for (const TTreeNode* n = node; n && depth <= MaxShownDepth; n = n->Parent()) {
+        ++depth;
+        if (n->Parent() == root) return depth;
+    }
+    return 0;
+}
+
+void TCustomTreeView::PushWindow()
+{
+    TPushing pushing(*this);
+    TTreeWidget* view = View();
+    if (FShownRoot && !ShownRoot()) FShownRoot.reset();  // the root went: the whole tree again
+    const TTreeNode* root = ShownRoot();
+    view->collapseAll();
+    view->setRootIndex(FModel->IndexOf(root));
+    // Until the layout the view only records the expansions.
+    view->ScheduleLayout();
+    // The tree's index order is not needed for that, so it is left to its first reader.
+    FItems->FlushSort();
+    PushExpandedBelow(root ? root : FItems->FRoot.get(), MaxShownDepth);
+}
+
+// The expanded nodes the view shows below node, levels deep: where a
+// collapsed node stands, what is expanded below it shows once it opens.
+void TCustomTreeView::PushExpandedBelow(const TTreeNode* node, int levels)
+{
+    TTreeWidget* view = View();
+    std::vector<std::pair<const TTreeNode*, int>> expanded;
+    for (const TTreeNode* child : node->FChildren)
+        if (child->Expanded()) expanded.emplace_back(child, 1);
+    while (!expanded.empty()) {
+        const auto [next, depth] = expanded.back();
+        expanded.pop_back();
+        const QModelIndex index = FModel->IndexOf(next);
+        if (!view->isExpanded(index)) view->setExpanded(index, true);
+        if (depth == levels) continue;
+        for (const TTreeNode* child : next->FChildren)
+            if (child->Expanded()) expanded.emplace_back(child, depth + 1);
+    }
+}
+
+void TCustomTreeView::ShowNode(const TTreeNode* node)
+{
+    if (ShownDepth(node) == 0) {
+        // The node's ancestor half a window up is the top row.
+        const TTreeNode* top = node;
+        for (int i = 0; i < MaxShownDepth / 2 && top->Parent(); ++i) top = top->Parent();
+        const TTreeNode* root = top->Parent();
+        if (root)
+            FShownRoot = root->ItemId();
+        else
+            FShownRoot.reset();
+        PushWindow();
+        return;
+    }
+    TPushing pushing(*this);
+    const TTreeNode* root = ShownRoot();
+    for (const TTreeNode* p = node->Parent(); p && p != root; p = p->Parent())
+        if (p->Expanded() && !View()->isExpanded(FModel->IndexOf(p))) View()->setExpanded(FModel->IndexOf(p), true);
 }
 
 void TCustomTreeView::ScrollTo(const TTreeNode* node)
@@ -224,6 +269,7 @@ void TCustomTreeView::ScrollTo(const TTreeNode* node)
             FScrollPending = node->ItemId();
             return;
         }
+        ShowNode(node);
         TPushing pushing(*this);
         View()->scrollTo(FModel->IndexOf(node));
     });
@@ -268,5 +314,12 @@ void TCustomTreeView::ViewSelectionChanged()
 void TCustomTreeView::ViewExpansionChanged(const QModelIndex& index, bool expanded)
 {
     if (Syncing()) return;
-    if (TTreeNode* node = FModel->NodeOf(index)) node->SetExpandedFlag(expanded);
+    TTreeNode* node = FModel->NodeOf(index);
+    if (!node) return;
+    node->SetExpandedFlag(expanded);
+    // Opened in the view: what is expanded below shows as expanded.
+    if (const int depth = expanded ? ShownDepth(node) : 0; depth > 0 && depth < MaxShownDepth) {
+        TPushing pushing(*this);
+        PushExpandedBelow(node, MaxShownDepth - depth);
+    }
 }
