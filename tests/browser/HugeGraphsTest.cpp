@@ -269,7 +269,7 @@ TEST_P(DeepPaths, TheDeepestNodeIsShownReachedAndLeft)
     const auto shown = [&](const TTreeNode* node) {
         const QRect r = widget.visualRect(widget.model()->index(node->Index(), 0, widget.currentIndex().parent()));
         return view.TreeView1->Selected() == node && r.isValid() && r.bottom() >= 0 &&
-               r.top() < widget.viewport()->height();
+               r.top() < widget.viewport()->height() && r.left() >= 0 && r.left() < widget.viewport()->width();
     };
 
     TTreeNode* deepest = view.FindObjectNode(const_cast<TObject*>(graph->Deepest));
@@ -296,6 +296,19 @@ TEST_P(DeepPaths, TheDeepestNodeIsShownReachedAndLeft)
         view.GoBackActionExecute(view.GoBackAction);
         EXPECT_TRUE(shown(above)) << "left by Go back";
     }
+
+    // Up from the view's top row goes on to the node above it, Home to the root.
+    TTreeNode* top = deepest;
+    while (top->Parent() && widget.model()->parent(widget.currentIndex()) != widget.rootIndex()) {
+        top = top->Parent();
+        view.TreeView1->SetSelected(top);
+    }
+    ASSERT_NE(top->Parent(), nullptr);
+    ASSERT_EQ(top->Index(), 0) << "the top row";
+    QTest::keyClick(&widget, Qt::Key_Up);
+    EXPECT_TRUE(shown(top->Parent())) << "Up from the top row";
+    QTest::keyClick(&widget, Qt::Key_Home);
+    EXPECT_TRUE(shown(view.RootNode)) << "Home";
 
     view.TreeView1->SetSelected(view.RootNode);
     EXPECT_TRUE(shown(view.RootNode));

@@ -10,6 +10,7 @@
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -73,6 +74,14 @@ void TTreeWidget::mousePressEvent(QMouseEvent* event)
         return;
     }
     QTreeView::mousePressEvent(event);
+}
+
+void TTreeWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (FTree && event->modifiers() == Qt::NoModifier &&
+        GuardedValue(false, [&] { return FTree->WindowKey(event->key()); }, FTree))
+        return event->accept();
+    QTreeView::keyPressEvent(event);
 }
 
 QStyleOptionViewItem TTreeDelegate::NodeOption(const QStyleOptionViewItem& option, const QModelIndex& index) const

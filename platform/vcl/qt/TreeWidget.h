@@ -35,6 +35,8 @@ protected:
     void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
     // A right click opens the context menu and leaves the selection alone.
     void mousePressEvent(QMouseEvent* event) override;
+    // Up, Left and Home on the top rows of a window on a deep path move it up.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FitColumn();

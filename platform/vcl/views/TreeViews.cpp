@@ -9,6 +9,8 @@
 #include "TreeModel.h"
 #include "TreeWidget.h"
 
+#include <QScrollBar>
+
 IMPLEMENT_CLASS(TCustomTreeView, ComCtrls) {}
 
 namespace {
@@ -156,11 +158,13 @@ void TCustomTreeView::PushSelection()
         if (FSelected) ShowNode(FSelected);
         TPushing pushing(*this);
         QItemSelectionModel* selection = View()->selectionModel();
-        if (FSelected)
+        if (FSelected) {
             selection->setCurrentIndex(FModel->IndexOf(FSelected),
                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        else
+            RevealText(FSelected);
+        } else {
             selection->clear();
+        }
     });
 }
 
@@ -244,9 +248,9 @@ void TCustomTreeView::PushExpandedBelow(const TTreeNode* node, int levels)
 void TCustomTreeView::ShowNode(const TTreeNode* node)
 {
     if (ShownDepth(node) == 0) {
-        // The node's ancestor half a window up is the top row.
+        // The node's ancestor a few levels up is the top row.
         const TTreeNode* top = node;
-        for (int i = 0; i < MaxShownDepth / 2 && top->Parent(); ++i) top = top->Parent();
+        for (int i = 0; i < ShownLead && top->Parent(); ++i) top = top->Parent();
         const TTreeNode* root = top->Parent();
         if (root)
             FShownRoot = root->ItemId();
@@ -272,7 +276,38 @@ void TCustomTreeView::ScrollTo(const TTreeNode* node)
         ShowNode(node);
         TPushing pushing(*this);
         View()->scrollTo(FModel->IndexOf(node));
+        RevealText(node);
     });
+}
+
+void TCustomTreeView::RevealText(const TTreeNode* node)
+{
+    TTreeWidget* view = View();
+    const QRect text = view->visualRect(FModel->IndexOf(node));
+    if (!text.isValid()) return;
+    const int width = view->viewport()->width();
+    if (text.left() >= 0 && text.left() < width - width / 4) return;
+    QScrollBar* bar = view->horizontalScrollBar();
+    bar->setValue(bar->value() + text.left() - 2 * view->indentation());
+}
+
+bool TCustomTreeView::WindowKey(int key)
+{
+    const TTreeNode* root = ShownRoot();
+    if (!root) return false;
+    if (key == Qt::Key_Home) {
+        SetSelected(FItems->GetFirstNode());
+        return true;
+    }
+    if (!FSelected || FSelected->Parent() != root) return false;
+    TTreeNode* to = nullptr;
+    if (key == Qt::Key_Up && FSelected->Index() == 0)
+        to = const_cast<TTreeNode*>(root);
+    else if (key == Qt::Key_Left && !FSelected->Expanded())
+        to = const_cast<TTreeNode*>(root);
+    if (!to) return false;
+    SetSelected(to);
+    return true;
 }
 
 void TCustomTreeView::UpdateEnded(bool reset, bool repaint)

@@ -364,9 +364,11 @@ private:
     // Qt lays out an expanded path in time that grows with the square of its
     // length. So the view shows the tree below a root node (none: the whole
     // tree), and holds no expansion more than MaxShownDepth levels below it:
-    // showing a node outside moves the root to half that depth above it.
-    // Deeper expansions stand in the nodes and show once the window reaches them.
+    // showing a node outside moves the root to ShownLead levels above it.
+    // Deeper expansions stand in the nodes and show once the window reaches
+    // them; from the window's top row, Up, Left and Home move it up.
     static constexpr int MaxShownDepth = 1024;
+    static constexpr int ShownLead = 8;
     const TTreeNode* ShownRoot() const;
     // How many levels node stands below the view's root, counting itself;
     // 0 when it lies elsewhere or deeper than MaxShownDepth.
@@ -377,6 +379,10 @@ private:
     // shows, down to MaxShownDepth.
     void PushWindow();
     void PushExpandedBelow(const TTreeNode* node, int levels);
+    // Scrolls sideways where node's text is out of sight.
+    void RevealText(const TTreeNode* node);
+    // A key on the view's top rows that leaves the window: true when it was taken.
+    bool WindowKey(int key);
     // From TTreeNodes (and UpdateBegun).
     void UpdateEnded(bool reset, bool repaint);
     void SelectionDeleted();
