@@ -141,6 +141,27 @@ TEST_F(Reentry, AComponentFreedUnderTheBuildGoesInertAtOnceAndLeavesWithTheBuild
     DumpAndPaint();
 }
 
+// The window, activated without a root, shows the application again.
+TEST_F(Reentry, TheRootFreedUnderTheBuildLeavesNothingOfItInTheTree)
+{
+    const TObject* const root = Root.get();
+    Reader->OnRead = [&] {
+        Root.reset();
+        A = nullptr;
+        Reader = nullptr;
+        RunLoop();
+        DumpAndPaint();
+        View->RebuildTree();
+    };
+    View->Show();
+    View->ShowFor(Root.get());
+    EXPECT_NE(View->RootComponent, root);
+    for (int i = 0; i < Nodes().Count(); ++i) EXPECT_NE(Nodes()[i]->Data(), root);
+    EXPECT_TRUE(Nodes().Count() == 0 || View->RootNode->Data() == Application);
+    View->RebuildTree();
+    DumpAndPaint();
+}
+
 TEST_F(Reentry, RefreshAndTogglesDuringAFillWaitAndTheLastOneWins)
 {
     Open(Root.get());
