@@ -4,6 +4,8 @@
 #include "ClassRegistry.h"
 #include "DefaultPackages.h"
 #include "IDEFixture.h"
+#include "IdentMap.h"
+#include "Reader.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -330,6 +332,15 @@ TEST_F(Packages, WhatAPackageLeftBehindGoesBeforeItsModule)
     const auto* module = IDE().Packages().Find(HOSTLEFTOVERS_BPL)->Module.get();
     int& idlePasses = *static_cast<int*>(module->Symbol("LeftoverIdlePasses"));
     int& hints = *static_cast<int*>(module->Symbol("LeftoverHints"));
+    const PTypeInfo levelType = *static_cast<PTypeInfo*>(module->Symbol("LeftoverLevelType"));
+    const PTypeInfo codeType = *static_cast<PTypeInfo*>(module->Symbol("LeftoverCodeType"));
+    int value = 0;
+    AnsiString ident;
+    ASSERT_TRUE(FindIdentToInt(levelType) && FindIdentToInt(levelType)("lvTwo", value));
+    EXPECT_EQ(value, 2);
+    ASSERT_TRUE(FindIntToIdent(codeType) && FindIntToIdent(codeType)(7, ident));
+    EXPECT_EQ(ident, "codeSeven");
+    EXPECT_EQ(FindGlobalComponent("LeftoverGlobal"), Application->FindComponent("OwnedByApplication"));
     const int passesBefore = idlePasses;
     const int hintsBefore = hints;
     EXPECT_EQ(Prompts([&] {
@@ -349,6 +360,11 @@ TEST_F(Packages, WhatAPackageLeftBehindGoesBeforeItsModule)
     EXPECT_EQ(form1->ComponentCount(), form1Owns);
     EXPECT_EQ(Application->ComponentCount(), applicationOwns + 1);  // the action, which is the library's
     EXPECT_FALSE(GetClass("TLeftover"));
+    // Its names of values and its finder went with it: a look-up would call
+    // into the closed module.
+    EXPECT_FALSE(FindIdentToInt(levelType) || FindIntToIdent(levelType));
+    EXPECT_FALSE(FindIdentToInt(codeType) || FindIntToIdent(codeType));
+    EXPECT_EQ(FindGlobalComponent("LeftoverGlobal"), nullptr);
     EXPECT_FALSE(action->OnExecute);
     EXPECT_EQ(Prompts([&] {
                   Application->DoIdle();
