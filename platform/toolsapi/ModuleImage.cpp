@@ -3,15 +3,35 @@
 #include <algorithm>
 #include <cstring>
 #include <dlfcn.h>
-#include <execinfo.h>
 #include <link.h>
+#include <unwind.h>
 
 namespace {
 
 struct TSearch {
     const link_map* Module;
-    std::vector<std::pair<std::uintptr_t, std::uintptr_t>>& Ranges;
+    std::vector<TAddressRange>& Ranges;
 };
+
+struct TStackSearch {
+    const TModuleImage& Image;
+    bool Found = false;
+};
+
+_Unwind_Reason_Code FindFrame(_Unwind_Context* context, void* data)
+{
+    auto& search = *static_cast<TStackSearch*>(data);
+    int beforeInstruction = 0;
+    std::uintptr_t ip = _Unwind_GetIPInfo(context, &beforeInstruction);
+    // A return address lies past its call, which may be the last
+    // instruction of the module's code.
+    if (!beforeInstruction && ip > 0) --ip;
+    if (search.Image.Holds(reinterpret_cast<const void*>(ip))) {
+        search.Found = true;
+        return _URC_NORMAL_STOP;
+    }
+    return _URC_NO_REASON;
+}
 
 int CollectSegments(dl_phdr_info* info, std::size_t, void* data)
 {
@@ -47,7 +67,7 @@ bool TModuleImage::Holds(const void* address) const
 bool TModuleImage::IsRunning() const
 {
     if (FRanges.empty()) return false;
-    std::vector<void*> frames(4096);
-    const int count = ::backtrace(frames.data(), int(frames.size()));
-    return std::any_of(frames.begin(), frames.begin() + count, [this](const void* frame) { return Holds(frame); });
+    TStackSearch search{*this};
+    _Unwind_Backtrace(&FindFrame, &search);
+    return search.Found;
 }

@@ -7,7 +7,6 @@
 #include "SysUtils.h"
 #include "WizardServices.h"
 
-#include <cstring>
 #include <dlfcn.h>
 #include <filesystem>
 #include <iostream>
@@ -100,6 +99,7 @@ TPackageModule::TPackageModule(const std::string& fileName, TPackageEnvironment 
         Refuse(FFileName, error ? PrintableText(error) : AnsiString("the dynamic loader cannot open it"));
     }
     FImage = TModuleImage(FHandle.get());
+    FCalls = std::make_unique<TModuleCallCount>(FImage.Ranges());
     // Refused from here on, the module is closed again: what its code made
     // meanwhile (its static objects' constructors, a failed initialization)
     // goes first.
@@ -109,6 +109,7 @@ TPackageModule::TPackageModule(const std::string& fileName, TPackageEnvironment 
         Refuse(FFileName, "it exports no Initialize routine");
     }
     try {
+        const TModuleCall call(reinterpret_cast<const void*>(initialize));
         initialize();
     } catch (...) {
         const AnsiString failure = PrintableText(FailureText(std::current_exception()));
@@ -122,6 +123,8 @@ TPackageModule::TPackageModule(const std::string& fileName, TPackageEnvironment 
         throw;
     }
 }
+
+bool TPackageModule::CodeIsRunning() const { return (FCalls && FCalls->InProgress() > 0) || FImage.IsRunning(); }
 
 // The dynamic loader refuses a module of another machine as a file it
 // "cannot open": say what it is instead.
@@ -145,6 +148,7 @@ void TPackageModule::RegisterUnits()
         const auto routine = reinterpret_cast<TEntry>(Symbol(RegisterRoutineName(unit.Name)));
         if (!routine) continue;
         try {
+            const TModuleCall call(reinterpret_cast<const void*>(routine));
             routine();
         } catch (...) {
             Report("Package '" + PrintableText(FFileName) + "': the registration of unit '" + PrintableText(unit.Name) +
@@ -171,6 +175,7 @@ void TPackageModule::Unload()
     RemoveOwnWizards();
     if (const auto finalize = reinterpret_cast<TEntry>(Symbol("Finalize"))) {
         try {
+            const TModuleCall call(reinterpret_cast<const void*>(finalize));
             finalize();
         } catch (...) {
             Report("Package '" + PrintableText(FFileName) + "': its finalization failed: " +
@@ -188,10 +193,7 @@ void TPackageModule::RemoveOwnWizards()
     for (int i = 0; services && i < services->Count(); ++i) {
         const TWizardServices::TEntry* entry = services->Entry(i);
         if (!entry) continue;
-        // An object of a class with virtual methods starts with its table's address.
-        const void* table = nullptr;
-        std::memcpy(&table, static_cast<const void*>(entry->Wizard.Get()), sizeof table);
-        if (!FImage.Holds(table)) continue;
+        if (!FImage.Holds(VirtualTableOf(entry->Wizard.Get()))) continue;
         try {
             services->RemoveWizard(i);
         } catch (...) {

@@ -21,6 +21,10 @@
 // the module. A module refused after it was opened is swept the same way
 // before it is closed. Failures there are reported, never raised.
 //
+// While the module is loaded, calls into it are counted (ModuleCalls.h):
+// its Initialize, registration routines and Finalize here, its events, idle
+// hooks, hint listeners and wizards' methods where the platform calls them.
+//
 // The IDE must hold no reference of its own to a package's objects when it
 // unloads the package: their code goes away with the module.
 #pragma once
@@ -55,9 +59,11 @@ public:
     const TPackageManifest& Manifest() const { return FManifest; }
     // The wizards registered while the module loaded, in order.
     const std::vector<TRegisteredWizard>& Wizards() const { return FWizards; }
-    // Whether the module's code is running on this thread (a caller up the
-    // stack is the module's): it must not be unloaded then.
-    bool CodeIsRunning() const { return FImage.IsRunning(); }
+    // Whether the module's code is running: a counted call into it is in
+    // progress, or (for a call through a door that is not counted, such as
+    // a virtual method of one of its classes) a caller anywhere up the
+    // stack is the module's. It must not be unloaded then.
+    bool CodeIsRunning() const;
     const TModuleImage& Image() const { return FImage; }
     // The address of something the module itself exports (a routine, a window
     // variable), or none. Exports of the libraries it uses do not count.
@@ -82,5 +88,6 @@ private:
     std::unique_ptr<TLoadedMark> FMark;
     std::unique_ptr<void, TCloser> FHandle;
     TModuleImage FImage;
+    std::unique_ptr<TModuleCallCount> FCalls;
     std::vector<TRegisteredWizard> FWizards;
 };

@@ -86,6 +86,19 @@ TEST_F(PackageModuleTest, LoadsRegistersAndUnloads)
     EXPECT_FALSE(IsInProcess(file));
 }
 
+// Asks whether the module's code runs from below frames more frames of
+// the test's own.
+const TPackageModule* AskedModule = nullptr;
+bool AskBelow(int frames);
+bool (*volatile Deeper)(int) = &AskBelow;  // an opaque call, so that each level keeps its frame
+
+bool AskBelow(int frames)
+{
+    volatile int level = frames;
+    const bool running = frames > 0 ? Deeper(frames - 1) : AskedModule->CodeIsRunning();
+    return running && level >= 0;
+}
+
 TEST_F(PackageModuleTest, KnowsWhereItLiesAndWhenItsCodeRuns)
 {
     static const TPackageModule* module = nullptr;
@@ -102,6 +115,20 @@ TEST_F(PackageModuleTest, KnowsWhereItLiesAndWhenItsCodeRuns)
     callBack([] { runningInside = module->CodeIsRunning(); });
     EXPECT_TRUE(runningInside);
     EXPECT_EQ(Export<int>(loaded, "TestCallBacks"), 1);
+
+    // A call that is not counted: the whole stack is looked at, however
+    // deep the module's caller lies.
+    AskedModule = &loaded;
+    runningInside = false;
+    callBack([] { runningInside = AskBelow(6000); });
+    EXPECT_TRUE(runningInside);
+    EXPECT_FALSE(AskBelow(6000));
+    // A counted one runs in the module whatever the stack holds.
+    {
+        const TModuleCall call(loaded.Symbol("TestCallBack"));
+        EXPECT_TRUE(loaded.CodeIsRunning());
+    }
+    EXPECT_FALSE(loaded.CodeIsRunning());
 }
 
 TEST_F(PackageModuleTest, LoadsAModuleOnceAtATime)
