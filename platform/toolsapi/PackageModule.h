@@ -1,11 +1,15 @@
 // Loads design packages into the IDE and unloads them again.
 //
-// Loading reads the module's manifest from its file first and refuses, with
-// EPackageError naming the file and the reason and before any of the
-// module's code runs, a file that is not a package module, has no or a
-// corrupt manifest, is not a design package, requires a package the IDE
-// does not have or is built for another machine. It then opens the module
-// (RTLD_NOW | RTLD_LOCAL), calls its Initialize (a module without one is
+// Loading opens the module's file once and reads its manifest from it
+// first, and refuses, with EPackageError naming the file and the reason and
+// before any of the module's code runs, a file that is not a package
+// module, has no or a corrupt manifest, is not a design package, requires a
+// package the IDE does not have or is built for another machine. It then
+// has the dynamic loader open the module from that same open file (through
+// /proc/<pid>/fd, RTLD_NOW | RTLD_LOCAL), so that what was checked is what
+// is loaded even if the name is given to another file meanwhile; the file
+// stays open while the module is loaded. The module's SONAME still names it
+// to the loader. It then calls its Initialize (a module without one is
 // refused and closed again) and every contained unit's registration routine
 // (VclRegister_<Unit>, see SysInit.h) that the module exports. A
 // registration that raises is reported through the environment's
@@ -77,6 +81,7 @@ private:
 
     void Report(const AnsiString& message) const;
     void RefuseAnotherMachine() const;
+    void Open();
     void RegisterUnits();
     void Unload();
     void RemoveOwnWizards();
@@ -84,6 +89,7 @@ private:
 
     std::string FFileName;
     TPackageEnvironment FEnvironment;
+    std::unique_ptr<TFileSource> FFile;  // open until the module is closed
     TPackageManifest FManifest;
     std::unique_ptr<TLoadedMark> FMark;
     std::unique_ptr<void, TCloser> FHandle;
