@@ -1,8 +1,8 @@
 #include "ModuleCalls.h"
 
-#include <algorithm>
 #include <memory>
 #include <new>
+#include <vector>
 
 // One entered module's count. It outlives the module's TModuleCallCount
 // while calls into it are in progress.
@@ -10,11 +10,6 @@ struct TModuleCallRecord {
     std::vector<TAddressRange> Ranges;
     int Calls = 0;
     bool Entered = true;
-
-    bool Holds(std::uintptr_t a) const
-    {
-        return std::any_of(Ranges.begin(), Ranges.end(), [a](const auto& r) { return a >= r.first && a < r.second; });
-    }
 };
 
 namespace {
@@ -59,9 +54,8 @@ int TModuleCallCount::InProgress() const { return FRecord->Calls; }
 TModuleCall::TModuleCall(const void* code) noexcept : FRecord(nullptr)
 {
     if (!code) return;
-    const auto address = reinterpret_cast<std::uintptr_t>(code);
     for (const auto& record : Registry().Records)
-        if (record->Entered && record->Holds(address)) {
+        if (record->Entered && RangesHold(record->Ranges, code)) {
             FRecord = record.get();
             ++FRecord->Calls;
             return;

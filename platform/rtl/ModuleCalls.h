@@ -22,6 +22,14 @@
 
 using TAddressRange = std::pair<std::uintptr_t, std::uintptr_t>;  // [first, last)
 
+inline bool RangesHold(const std::vector<TAddressRange>& ranges, const void* address)
+{
+    const auto a = reinterpret_cast<std::uintptr_t>(address);
+    for (const auto& [first, last] : ranges)
+        if (a >= first && a < last) return true;
+    return false;
+}
+
 struct TModuleCallRecord;
 
 // A module's part in the count, from its construction until its end.

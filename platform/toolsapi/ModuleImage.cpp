@@ -1,6 +1,5 @@
 #include "ModuleImage.h"
 
-#include <algorithm>
 #include <cstring>
 #include <dlfcn.h>
 #include <link.h>
@@ -58,11 +57,7 @@ TModuleImage::TModuleImage(void* handle)
     ::dl_iterate_phdr(&CollectSegments, &search);
 }
 
-bool TModuleImage::Holds(const void* address) const
-{
-    const auto a = reinterpret_cast<std::uintptr_t>(address);
-    return std::any_of(FRanges.begin(), FRanges.end(), [a](const auto& r) { return a >= r.first && a < r.second; });
-}
+bool TModuleImage::Holds(const void* address) const { return RangesHold(FRanges, address); }
 
 bool TModuleImage::IsRunning() const
 {
