@@ -166,13 +166,16 @@ TPackageManifest ReadPackageManifest(std::span<const std::uint8_t> image, std::s
     return ReadPackageManifest(TMemorySource(image), fileName);
 }
 
-TPackageManifest ReadPackageManifestFile(const std::string& fileName)
+std::unique_ptr<TFileSource> OpenPackageFile(const std::string& fileName)
 {
-    std::optional<TFileSource> file;
     try {
-        file.emplace(fileName);
+        return std::make_unique<TFileSource>(fileName);
     } catch (const EPackageError& e) {
         throw EPackageError("Cannot open package '" + PrintableText(fileName) + "': " + e.Message());
     }
-    return ReadPackageManifest(*file, fileName);
+}
+
+TPackageManifest ReadPackageManifestFile(const std::string& fileName)
+{
+    return ReadPackageManifest(*OpenPackageFile(fileName), fileName);
 }

@@ -14,6 +14,7 @@
 #include "SysTypes.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,6 +39,8 @@ struct TPackageManifest {
 };
 
 TPackageManifest ReadPackageManifestFile(const std::string& fileName);
+// Opens a package module's file for reading its manifest and more.
+std::unique_ptr<TFileSource> OpenPackageFile(const std::string& fileName);
 // The same for a module's image in memory; fileName only names it in messages.
 TPackageManifest ReadPackageManifest(std::span<const std::uint8_t> image, std::string_view fileName);
 TPackageManifest ReadPackageManifest(const TByteSource& source, std::string_view fileName);

@@ -5,7 +5,9 @@
 //                       properties as "Name = value"
 //   dump-menu FORM      the form's main menu
 //   dump-actions FORM   the actions of the form's action lists
-//   dump-wizards        the wizards the IDE has registered
+//   dump-wizards        the wizards the IDE has registered, one line each;
+//                       for one whose answer throws, in the menu's guard:
+//                       id="ID" failed: its STEP failed: FAILURE
 //
 // A dump of something that is not there raises EScriptError.
 #pragma once
