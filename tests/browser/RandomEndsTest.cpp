@@ -193,31 +193,17 @@ protected:
         case 1: EndSomething(); break;
         case 2:
             TRandomBag::Armed = [this] { InReader(); };
-            View->TreeView1->SetFocus();
-            View->RefreshAction->Execute();
+            Input(0);
             break;
         case 3:
         case 4:
-            if (Nodes().Count() > 0) {
-                TRandomBag::Armed = Below(2) ? std::function<void()>([this] { InReader(); }) : nullptr;
-                Nodes().GetNodeFromIndex(Below(Nodes().Count()))->SetSelected(true);
-            }
+            TRandomBag::Armed = Below(2) ? std::function<void()>([this] { InReader(); }) : nullptr;
+            Input(1);
             break;
-        case 5:
-            if (View->ListView1->Items()->Count() > 0) {
-                View->ListView1->Items()->Item(Below(View->ListView1->Items()->Count()))->SetSelected(true);
-                Idle();
-                View->GotoSourceAction->Execute();
-            }
-            break;
-        case 6: Idle(); View->GoBackAction->Execute(); break;
-        case 7: {
-            TAction* toggles[] = {View->ViewClassesAction, View->ViewComponentsAction, View->ViewControlsAction,
-                                  View->ViewNonamesAction};
-            toggles[Below(4)]->Execute();
-            break;
-        }
-        default: View->TreeView1->Widget()->grab(); break;
+        case 5: Input(3); break;
+        case 6: Input(4); break;
+        case 7: Input(2); break;
+        default: Input(5); break;
         }
         TRandomBag::Armed = nullptr;
     }
