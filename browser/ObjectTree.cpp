@@ -24,12 +24,7 @@ bool TObjectTree::Inert(const TTreeNode* node) const
     return node && !FInert.empty() && FInert.count(node->ItemId()) != 0;
 }
 
-TObject* TObjectTree::ObjectOf(const TTreeNode* node) const
-{
-    // An inert node carries nothing already; the test is for what a caller
-    // may have set on a node since.
-    return node && !Inert(node) ? node->Data() : nullptr;
-}
+TObject* TObjectTree::ObjectOf(const TTreeNode* node) const { return node ? node->Data() : nullptr; }
 
 TObject* TObjectTree::ObjectOrParentObject(const TTreeNode* node) const
 {

@@ -48,8 +48,12 @@ public:
     // build and passes on: what was added stays. A rebuild asked for
     // meanwhile stops it early.
     TTreeNode* Build(TComponent* root, const TOptions& options);
+    // Adds the branches of object below node, a node of this tree that shows
+    // it: its "Objects" group, then its ownership groups. Under the work's hold.
+    void AddBranches(TTreeNode* node, TObject* object, const TOptions& options);
 
-    // The object a node shows: none for a group node and an inert node.
+    // The object a node shows: none for a group node and an inert node, which
+    // carries none.
     TObject* ObjectOf(const TTreeNode* node) const;
     // The object of node, or for a group node the object of its parent.
     TObject* ObjectOrParentObject(const TTreeNode* node) const;

@@ -97,6 +97,8 @@ public:
     // The object tree. Asked for while other work of the browser runs, a
     // rebuild replaces it, and runs once it has ended (BrowserWork.h).
     void RebuildTree();
+    // The branches of object below node, with the view toggles as they stand.
+    void AddBranches(TTreeNode* node, TObject* object);
     TTreeNode* OwnerNodeOf(TTreeNode* node) const { return FTree->OwnerNodeOf(node); }
     bool IsReferenceNode(TTreeNode* node) const { return FTree->IsReferenceNode(node); }
     TTreeNode* FindObjectNode(TObject* object) { return FTree->FindObjectNode(object); }
@@ -148,6 +150,7 @@ private:
     // The work itself, run under the hold (PropViewTree.cpp, PropViewPane.cpp,
     // PropViewNavigation.cpp).
     void BuildTree();
+    TObjectTree::TOptions TreeOptions() const;
     void FillPane(const TObject* object);
     void RefreshPane();
     void GoToLinked();

@@ -24,13 +24,8 @@ void TPropsView::BuildTree()
         const TListItems::TUpdate rowsUpdate(*ListView1->Items());
         FPane->ClearRows();
         RootNode = nullptr;
-        TObjectTree::TOptions options;
-        options.Objects = ViewClassesAction->Checked();
-        options.Components = ViewComponentsAction->Checked();
-        options.Controls = ViewControlsAction->Checked();
-        options.Nonames = ViewNonamesAction->Checked();
         try {
-            RootNode = FTree->Build(RootComponent, options);
+            RootNode = FTree->Build(RootComponent, TreeOptions());
         } catch (...) {
             failure.Note();
             RootNode = nodes->GetFirstNode();
@@ -41,6 +36,22 @@ void TPropsView::BuildTree()
         BackNode = NodeAt(back);
     }
     failure.Show();
+}
+
+TObjectTree::TOptions TPropsView::TreeOptions() const
+{
+    TObjectTree::TOptions options;
+    options.Objects = ViewClassesAction->Checked();
+    options.Components = ViewComponentsAction->Checked();
+    options.Controls = ViewControlsAction->Checked();
+    options.Nonames = ViewNonamesAction->Checked();
+    return options;
+}
+
+void TPropsView::AddBranches(TTreeNode* node, TObject* object)
+{
+    const TBrowserWork::THold adding(FWork);
+    FTree->AddBranches(node, object, TreeOptions());
 }
 
 TPropsView::TNodeAddress TPropsView::AddressOf(const TTreeNode* node) const

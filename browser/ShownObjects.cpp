@@ -18,8 +18,13 @@ bool TShownObjects::Add(const TObject* object, const TTreeNode* node)
         FRecords.pop_back();
         throw;
     }
-    FRecords.back().Previous = before.Last;
-    return !before.Empty();
+    // Records of nodes deleted since (a subtree deleted by hand, say) leave
+    // the chain here: only a node that stands counts as showing the object.
+    const TTreeNodes& nodes = *node->Owner();
+    std::uint32_t live = before.Last;
+    while (live != 0 && !NodeOf(nodes, FRecords[live - 1].NodeId())) live = FRecords[live - 1].Previous;
+    FRecords.back().Previous = live;
+    return live != 0;
 }
 
 void TShownObjects::Clear()

@@ -35,7 +35,8 @@ public:
     explicit TShownObjects(TEndHandler onEnd) : FOnEnd(std::move(onEnd)) {}
 
     // node, just added, shows object (alive). Returns whether an earlier
-    // node of this tree shows it too, in one look-up of the object's watch.
+    // node of this tree that still stands shows it too, in one look-up of
+    // the object's watch.
     bool Add(const TObject* object, const TTreeNode* node);
     // Starts fetching object's watch into the cache: a node for it follows soon.
     static void Prefetch(const TObject* object)

@@ -275,8 +275,13 @@ TTreeNode* TObjectTree::Build(TComponent* root, const TOptions& options)
     TTreeNode* rootNode = nodes.AddObject(nullptr, ComponentCaption(root), root);
     Watch(rootNode, root);
     SetImage(rootNode, ObjectImage);
-    TBuilder builder(*this, options);
-    builder.ScheduleBranches(rootNode, root);
-    builder.Run();
+    AddBranches(rootNode, root, options);
     return rootNode;
+}
+
+void TObjectTree::AddBranches(TTreeNode* node, TObject* object, const TOptions& options)
+{
+    TBuilder builder(*this, options);
+    builder.ScheduleBranches(node, object);
+    builder.Run();
 }

@@ -122,6 +122,19 @@ TEST_F(ObjectsBranch, HeldObjectsHangInObjectsGroupsComponentsAsLeavesOthersNest
 }
 
 // Which nodes are references, and that exactly those are painted in navy.
+// The branches of the root added again below its bare node make the same
+// tree as the rebuild, and their nodes are looked up as the rebuild's are.
+TEST_F(ObjectsBranch, AddBranchesBelowTheRootMakesTheRebuildsTree)
+{
+    const std::vector<std::string> built = Outline(Nodes());
+    View->RootNode->DeleteChildren();
+    ASSERT_EQ(Nodes().Count(), 1);
+    View->AddBranches(View->RootNode, S.Root.get());
+    View->TreeView1->AlphaSort();
+    EXPECT_EQ(Outline(Nodes()), built);
+    EXPECT_EQ(View->FindObjectNode(S.Home), Path({"Components", "TBranchBag* Home"}));
+}
+
 TEST_F(ObjectsBranch, ReferenceNodesArePaintedInNavyAllOthersInTheTreesColour)
 {
     struct TCase {
