@@ -2,7 +2,7 @@
 # <NAME>.bpl that carries its manifest (see platform/toolsapi/PackageFormat.h).
 #
 #   vcl_add_package(NAME IDEQuillex5
-#     DESCRIPTION "QTV BCB IDE Quillex Expert"
+#     DESCRIPTION "QTV IDE Quillex Expert"
 #     FLAGS 0x48000003
 #     REQUIRES VCL50
 #     UNITS Sysinit Windows:0x0C ... PList IDEQuillexExpert IDEQuillex5
@@ -139,10 +139,10 @@ constexpr std::array<std::string_view, @requires_count@> Requires{{@requires@}};
 constexpr std::array<TManifestUnit, @units_count@> Contains{{
     @units@}};
 constexpr std::array<std::uint8_t, @options_count@> Options{{@options@}};
-constexpr TManifestSpec Spec{Description, @flags@u, Requires, Contains, Options};
+constexpr TManifestFields Fields{Description, @flags@u, Requires, Contains, Options};
 } // namespace
 
-VCL_PACKAGE_MANIFEST(Spec)
+VCL_PACKAGE_MANIFEST(Fields)
 ]])
 
   add_library(${pkg_NAME} MODULE ${pkg_SOURCES} ${manifest})

@@ -65,10 +65,10 @@ TImage Module(const TBytes& manifest)
 TEST(PackageManifest, ReadsWhatVclAddPackageBuilt)
 {
     const TPackageManifest m = ReadPackageManifestFile(TESTWIZARDS_BPL);
-    EXPECT_EQ(m.Description, "QTV BCB IDE Quillex Expert");
+    EXPECT_EQ(m.Description, "QTV IDE Quillex Expert");
     // The text in UTF-16LE and two 16-bit zero units.
-    ASSERT_EQ(m.DescriptionData.size(), 56u);
-    TBytes expected = Utf16(u"QTV BCB IDE Quillex Expert");
+    ASSERT_EQ(m.DescriptionData.size(), 48u);
+    TBytes expected = Utf16(u"QTV IDE Quillex Expert");
     expected.insert(expected.end(), 4, 0);
     EXPECT_EQ(m.DescriptionData, expected);
     EXPECT_EQ(m.Flags, 0x48000003u);
@@ -76,7 +76,7 @@ TEST(PackageManifest, ReadsWhatVclAddPackageBuilt)
     EXPECT_TRUE(m.IsDesignPackage());
     EXPECT_EQ(m.Options, (TBytes{0x30, 0x00, 0x00, 0x00}));
 
-    EXPECT_EQ(PackageInfoText(m), "description: QTV BCB IDE Quillex Expert\n"
+    EXPECT_EQ(PackageInfoText(m), "description: QTV IDE Quillex Expert\n"
                                   "flags: 0x48000003\n"
                                   "requires: VCL50\n"
                                   "options: 30 00 00 00\n"
@@ -106,10 +106,10 @@ TEST(PackageManifest, EncoderAndReaderAgree)
     const std::string_view required[] = {"VCL50", "Vclx50"};
     const TManifestUnit units[] = {{"Sysinit", 0x00}, {"Shellapi", 0x0C}, {"Propviewmain", 0x00}};
     const std::uint8_t options[] = {0x30, 0x00, 0x00, 0x00, 0xFF};
-    const TManifestSpec spec{u"Gr\u00FC\u00DFe \u2603 \U0001D11E", 0x48000003, required, units, options};
+    const TManifestFields fields{u"Gr\u00FC\u00DFe \u2603 \U0001D11E", 0x48000003, required, units, options};
 
-    const TBytes section = EncodeManifest(spec);
-    EXPECT_EQ(section.size(), ManifestSize(spec));
+    const TBytes section = EncodeManifest(fields);
+    EXPECT_EQ(section.size(), ManifestSize(fields));
     const TPackageManifest m = ReadPackageManifest(Module(section).Bytes, "x.bpl");
     EXPECT_EQ(m.Description, "Gr\u00FC\u00DFe \u2603 \U0001D11E");
     EXPECT_EQ(m.DescriptionData.size(), 2 * (10 + 2));  // the clef takes two units
@@ -127,7 +127,7 @@ TEST(PackageManifest, EncoderAndReaderAgree)
     const std::string_view badPackage[] = {"VCL-50"};
     EXPECT_THROW(EncodeManifest({u"", 0, badPackage, {}, {}}), EPackageError);
 
-    const TManifestSpec empty{u"", 0x40000000, {}, {}, {}};
+    const TManifestFields empty{u"", 0x40000000, {}, {}, {}};
     const TPackageManifest e = ReadPackageManifest(Module(EncodeManifest(empty)).Bytes, "x.bpl");
     EXPECT_EQ(e.DescriptionData, TBytes(4, 0));
     EXPECT_TRUE(e.Requires.empty());
@@ -141,8 +141,8 @@ TEST(PackageManifest, TheInfoTextKeepsADescriptionOnItsLine)
 {
     const TManifestUnit units[] = {{"Sysinit", 0x00}};
     const std::string_view required[] = {"VCL50"};
-    const TManifestSpec spec{u"Line one\nmessage: forged\r\x1b[31mred\a\\", 0x48000003, required, units, {}};
-    const TPackageManifest m = ReadPackageManifest(Module(EncodeManifest(spec)).Bytes, "x.bpl");
+    const TManifestFields fields{u"Line one\nmessage: forged\r\x1b[31mred\a\\", 0x48000003, required, units, {}};
+    const TPackageManifest m = ReadPackageManifest(Module(EncodeManifest(fields)).Bytes, "x.bpl");
     EXPECT_EQ(PackageInfoText(m), "description: Line one\\nmessage: forged\\r\\x1b[31mred\\x07\\\\\n"
                                   "flags: 0x48000003\n"
                                   "requires: VCL50\n"
