@@ -5,6 +5,7 @@
 #include "IDEHost.h"
 #include "OutsideText.h"
 #include "PackageInfo.h"
+#include "QtStart.h"
 #include "ScriptFile.h"
 #include "ScriptPrompts.h"
 
@@ -41,15 +42,22 @@ int PrintPackageInfo(const std::string& fileName)
     }
 }
 
-// A scripted session needs no display: without one it draws offscreen.
-void PreferOffscreen()
+bool HasDisplay()
 {
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
+}
+
+// A scripted session needs no display: without one it draws offscreen.
+void PreferOffscreen(const TCommandLine& commandLine)
+{
+    if (!NamesQtPlatform(commandLine) && !HasDisplay()) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 
 int RunIDE(const TCommandLine& commandLine, const std::optional<std::string>& script)
 {
+    const TQtStart qt(commandLine.QtArguments);
     Application->Initialize();
     Application->SetTitle("IDE5");
     int status = 0;
@@ -88,6 +96,10 @@ int main(int argc, char** argv)
         std::cout << CommandLineUsage() << '\n' << PackageFoldersText();
         return 0;
     }
+    if (commandLine.Version) {
+        std::cout << VersionText();
+        return 0;
+    }
     if (commandLine.PackageInfo) return PrintPackageInfo(*commandLine.PackageInfo);
 
     std::optional<std::string> script;
@@ -98,7 +110,10 @@ int main(int argc, char** argv)
             Complain("cannot read script " + PrintableText(*commandLine.Script) + ": " + CurrentFailure());
             return 2;
         }
-        PreferOffscreen();
+        PreferOffscreen(commandLine);
+    } else if (!HasDisplay() && !NamesQtPlatform(commandLine)) {
+        Complain(AnsiString("no display (DISPLAY and WAYLAND_DISPLAY are not set); ") + HeadlessHint);
+        return 2;
     }
     try {
         return RunIDE(commandLine, script);
