@@ -69,11 +69,15 @@ int RunIDE(const TCommandLine& commandLine, const std::optional<std::string>& sc
         if (script) prompts.emplace(out);
         TIDEHost ide;
         ide.ShowWindows();
-        ide.LoadPackages(commandLine);
+        // A package of the command line that lost to an installed copy
+        // fails the run, so that an author does not test the old code
+        // without noticing.
+        const bool packagesLoaded = ide.LoadPackages(commandLine);
         if (script)
             status = ide.RunScript(*script, out);
         else
             Application->Run();
+        if (!packagesLoaded && status == 0) status = 1;
         ide.Shutdown();
     }
     Application->Shutdown();

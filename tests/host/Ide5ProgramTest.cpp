@@ -274,6 +274,20 @@ TEST(Ide5Program, LoadsThePackagesOfTheUsersOwnFolder)
               std::string::npos)
         << twice.Out;
 
+    // Another copy of it (an author's build tree) loses to the one loaded
+    // first, and the run fails, saying so and how to load the other.
+    const TRun other = Ide5({"--package", HOSTWIZARDS_BPL, "--script", "-"}, "dump-wizards\n", user);
+    EXPECT_EQ(other.Exit, 1) << other.Err;
+    EXPECT_EQ(Lines(other.Out).front(),
+              "message: Cannot load package '" HOSTWIZARDS_BPL "': its copy in the package folders, '" +
+                  (folder + "/HostWizards.bpl").toStdString() +
+                  "', is loaded and has registered its classes; to load this one instead, start ide5 with "
+                  "--no-default-packages (or install this one)")
+        << other.Out;
+    const TRun chosen = Ide5({"--no-default-packages", "--package", HOSTWIZARDS_BPL, "--script", "-"}, "dump-wizards\n", user);
+    EXPECT_EQ(chosen.Exit, 0) << chosen.Err;
+    EXPECT_TRUE(chosen.Out.starts_with("id=\"Test.Command\"")) << chosen.Out;
+
     const TRun help = Ide5({"--help"}, {}, user);
     EXPECT_NE(help.Out.find("$XDG_DATA_HOME/ide5/packages, by default ~/.local/share/ide5/packages"),
               std::string::npos)

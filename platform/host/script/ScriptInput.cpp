@@ -119,6 +119,20 @@ void Focus(const TScriptCommand& command, TScriptContext& context)
     control->SetFocus();
 }
 
+void Activate(const TScriptCommand& command, TScriptContext& context)
+{
+    TCustomForm* form = context.Lookup.Form(command.Args[0]);
+    if (!form->Showing()) throw EScriptError(command.Args[0] + " is not visible");
+    CheckNotBlocked(form, command.Args[0]);
+    if (form == Application->ActiveForm()) return;
+    // As a click on it would (the window manager raises what it activates).
+    const QPointer<QWidget> window = form->Widget();
+    window->activateWindow();
+    WaitForIdle();
+    if (!window || TControl::FromWidget(window) != Application->ActiveForm())
+        throw EScriptError(command.Args[0] + " did not become the active window");
+}
+
 // Where a key goes: the focused widget, else the active window; never a
 // window behind a modal one.
 QWidget* KeyTarget()
@@ -178,6 +192,7 @@ void RunInputCommand(const TScriptCommand& command, TScriptContext& context)
     else if (verb == "dblclick") DoubleClick(command, context);
     else if (verb == "hover") Hover(command, context);
     else if (verb == "focus") Focus(command, context);
+    else if (verb == "activate") Activate(command, context);
     else if (verb == "key") Keys(command);
     else if (verb == "type") Type(command);
     else throw EScriptError("unknown command '" + verb + "'");
