@@ -59,6 +59,13 @@ else()
 endif()
 
 function(vcl_add_package)
+  # An author's project that names no build type is built as the IDE's own
+  # packages are, optimized with debugging information, not unoptimized.
+  get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+  if(VCL_PACKAGE_SDK AND NOT multi_config AND NOT CMAKE_BUILD_TYPE)
+    set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "The build type: RelWithDebInfo unless given" FORCE)
+    message(STATUS "vcl_add_package: no CMAKE_BUILD_TYPE given, building RelWithDebInfo")
+  endif()
   cmake_parse_arguments(PARSE_ARGV 0 pkg ""
     "NAME;DESCRIPTION;FLAGS;OPTIONS;OUTPUT_DIRECTORY" "UNITS;REQUIRES;SOURCES;LIBRARIES")
   if(pkg_UNPARSED_ARGUMENTS)
