@@ -11,9 +11,11 @@
 
 #include "ByteSource.h"
 #include "PackageFormat.h"
+#include "SdkVersion.h"
 #include "SysTypes.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +34,7 @@ struct TPackageManifest {
     std::vector<AnsiString> Requires;
     std::vector<TPackageUnit> Contains;
     std::vector<std::uint8_t> Options;          // the PACKAGEOPTIONS resource
+    std::optional<TSdkVersion> Sdk;             // the SDKVERSION resource; none without one
 
     bool IsPackageModule() const { return (Flags & pfModuleTypeMask) == pfPackageModule; }
     bool IsDesignPackage() const { return (Flags & pfDesignOnly) != 0; }

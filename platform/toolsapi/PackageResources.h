@@ -5,13 +5,14 @@
 //   constexpr std::string_view Requires[] = {"VCL50"};
 //   constexpr TManifestUnit Contains[] = {{"Sysinit", 0x00}, ...};
 //   constexpr std::uint8_t Options[] = {0x30, 0x00, 0x00, 0x00};
-//   constexpr TManifestFields Fields{u"QTV IDE Quillex Expert", 0x48000003, Requires, Contains, Options};
+//   constexpr TManifestFields Fields{u"QTV IDE Quillex Expert", 0x48000003, Requires, Contains, Options, {1, 21}};
 //   VCL_PACKAGE_MANIFEST(Fields)
 //
 // The encoder also runs at run time (tests build manifests with it).
 #pragma once
 
 #include "PackageFormat.h"
+#include "SdkVersion.h"
 
 #include <array>
 #include <cstddef>
@@ -31,6 +32,8 @@ struct TManifestFields {
     std::span<const std::string_view> Requires;
     std::span<const TManifestUnit> Contains;
     std::span<const std::uint8_t> Options;
+    // The SDK the module is built against; none (0.0): no SDKVERSION.
+    TSdkVersion Sdk{};
 };
 
 namespace manifest_detail {
@@ -106,8 +109,9 @@ template <class W> constexpr void Encode(W& w, const TManifestFields& s)
         InvalidManifest("the manifest is too large");
 
     for (const char c : PackageFormat::Signature) w.Byte(std::uint8_t(c));
+    const bool stamped = s.Sdk != TSdkVersion{};
     U32(w, PackageFormat::Version);
-    U32(w, 3);
+    U32(w, stamped ? 4 : 3);
     Resource(w, PackageFormat::Description, DescriptionSize(s), [&](W& out) {
         for (const char16_t c : s.Description) U16(out, std::uint16_t(c));
         U16(out, 0);
@@ -130,6 +134,11 @@ template <class W> constexpr void Encode(W& w, const TManifestFields& s)
     Resource(w, PackageFormat::PackageOptions, s.Options.size(), [&](W& out) {
         for (const auto b : s.Options) out.Byte(b);
     });
+    if (stamped)
+        Resource(w, PackageFormat::SdkVersion, 8, [&](W& out) {
+            U32(out, s.Sdk.Major);
+            U32(out, s.Sdk.Minor);
+        });
 }
 } // namespace manifest_detail
 

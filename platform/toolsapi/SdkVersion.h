@@ -12,6 +12,7 @@
 #include "SysTypes.h"
 
 #include <cstdint>
+#include <optional>
 
 struct TSdkVersion {
     std::uint32_t Major = 0;
@@ -27,3 +28,7 @@ AnsiString SdkVersionText(TSdkVersion version);
 
 // Whether a module built against built runs with this library.
 bool CanLoadSdk(TSdkVersion built);
+
+// Why a module built against built (none: it records no SDK) does not
+// load: "it is built against SDK 2.0, and this IDE's SDK is 1.21 (...)".
+AnsiString SdkRefusal(const std::optional<TSdkVersion>& built);

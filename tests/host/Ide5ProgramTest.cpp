@@ -177,6 +177,7 @@ TEST(Ide5Program, PackageInfoPrintsTheManifestWithoutOpeningTheModule)
                         "flags: 0x48000003\n"
                         "requires: VCL50\n"
                         "options: 30 00 00 00\n"
+                        "sdk: " IDE5_VERSION "\n"
                         "contains:\n"
                         "  Sysinit 0x00\n"
                         "  Windows 0x0C\n"

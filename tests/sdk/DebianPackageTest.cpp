@@ -34,13 +34,15 @@ std::map<std::string, std::string> ControlFields(const QString& deb)
     return fields;
 }
 
-// The paths of dpkg-deb -c, the last column ("./usr/bin/ide5").
+// The paths of dpkg-deb -c, the last column ("./usr/bin/ide5"; a link's
+// own path, without " -> target").
 std::vector<std::string> Contents(const QString& deb)
 {
     const TRun run = RunProgram("dpkg-deb", {"-c", deb});
     EXPECT_EQ(run.Exit, 0) << run.Err;
     std::vector<std::string> paths;
-    for (const std::string& line : Lines(run.Out)) {
+    for (std::string line : Lines(run.Out)) {
+        if (const std::size_t arrow = line.find(" -> "); arrow != std::string::npos) line.resize(arrow);
         const std::size_t space = line.rfind(' ');
         if (space != std::string::npos) paths.push_back(line.substr(space + 1));
     }
@@ -71,7 +73,8 @@ TEST(DebianPackage, HoldsTheIDETheLibraryItsPackagesAndTheSdkAndNamesItsDependen
 
     const std::vector<std::string> paths = Contents(deb);
     const auto has = [&](const std::string& path) { return std::find(paths.begin(), paths.end(), path) != paths.end(); };
-    for (const char* path : {"./usr/bin/ide5", "./usr/lib/libvcl50.so", "./usr/include/vcl50/ToolsAPI.h",
+    for (const char* path : {"./usr/bin/ide5", "./usr/lib/libvcl50.so", "./usr/lib/" SDK_VCL50_SONAME,
+                             "./usr/include/vcl50/ToolsAPI.h",
                              "./usr/include/vcl50/Forms.h", "./usr/lib/cmake/VCL50/VCL50Config.cmake",
                              "./usr/lib/cmake/VCL50/VCL50ConfigVersion.cmake", "./usr/lib/cmake/VCL50/VCL50Targets.cmake",
                              "./usr/lib/cmake/VCL50/VclPackage.cmake"})

@@ -199,6 +199,15 @@ TEST_F(RefusedPackages, NameTheFileAndTheReason)
         {TESTNEEDSMORE_BPL,
          "Cannot load package '" TESTNEEDSMORE_BPL "': it requires package 'VCLX99', which the IDE does not have",
          false},
+        {TESTOTHERABI_BPL,
+         "Cannot load package '" TESTOTHERABI_BPL "': it is built against SDK 2.0, and this IDE's SDK is " SDK_VERSION
+         " (a module loads when built against SDK " SDK_MAJOR ".0 to " SDK_VERSION "; rebuild it against this IDE's SDK)",
+         false},
+        {TESTNEWERSDK_BPL,
+         "Cannot load package '" TESTNEWERSDK_BPL "': it is built against SDK " SDK_NEWER ", and this IDE's SDK is "
+         SDK_VERSION " (a module loads when built against SDK " SDK_MAJOR ".0 to " SDK_VERSION
+         "; rebuild it against this IDE's SDK)",
+         false},
         {TESTPLAIN_BPL, "'" TESTPLAIN_BPL "' is not a package module: it carries no manifest", false},
         {text, "'" + text + "' is not a package module: not an ELF file", false},
         {truncated, "'" + truncated + "' is not a package module: section headers outside the file", false},
