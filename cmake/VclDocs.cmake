@@ -24,7 +24,8 @@ endforeach()
 
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${docs}/changelog.gz ${CMAKE_SOURCE_DIR}/README.md
   DESTINATION ${VCL_INSTALL_DOCDIR})
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/HelloPackage DESTINATION ${VCL_INSTALL_DOCDIR}/examples)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/HelloPackage DESTINATION ${VCL_INSTALL_DOCDIR}/examples
+  PATTERN build EXCLUDE)
 install(FILES ${docs}/ide5.1.gz DESTINATION share/man/man1)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/ide5.desktop DESTINATION share/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/ide5.svg DESTINATION share/icons/hicolor/scalable/apps)
