@@ -3,6 +3,7 @@
 // component goes away.
 #pragma once
 
+#include "ClassBuilder.h"
 #include "Sets.h"
 #include "SysUtils.h"
 #include "System.h"

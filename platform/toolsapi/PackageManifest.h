@@ -11,10 +11,12 @@
 
 #include "ByteSource.h"
 #include "PackageFormat.h"
+#include "SdkVersion.h"
 #include "SysTypes.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +35,7 @@ struct TPackageManifest {
     std::vector<AnsiString> Requires;
     std::vector<TPackageUnit> Contains;
     std::vector<std::uint8_t> Options;          // the PACKAGEOPTIONS resource
+    std::optional<TSdkVersion> Sdk;             // the SDKVERSION resource; none without one
 
     bool IsPackageModule() const { return (Flags & pfModuleTypeMask) == pfPackageModule; }
     bool IsDesignPackage() const { return (Flags & pfDesignOnly) != 0; }

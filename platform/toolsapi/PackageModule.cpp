@@ -76,6 +76,7 @@ TPackageModule::TPackageModule(const std::string& fileName, TPackageEnvironment 
 {
     if (!FManifest.IsPackageModule()) Refuse(FFileName, "it is not a package");
     if (!FManifest.IsDesignPackage()) Refuse(FFileName, "it is not a design package");
+    if (!FManifest.Sdk || !CanLoadSdk(*FManifest.Sdk)) Refuse(FFileName, SdkRefusal(FManifest.Sdk));
     for (const auto& name : FManifest.Requires)
         if (!HasPackage(FEnvironment, name))
             Refuse(FFileName, "it requires package '" + name + "', which the IDE does not have");

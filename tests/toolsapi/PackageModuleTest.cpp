@@ -201,8 +201,8 @@ TEST_F(PackageModuleTest, LoadsTheFileItCheckedWhileItsNameChangesHands)
     std::thread swapper([&] {
         const fs::path next = dir / "Next.bpl";
         for (bool flip = false; !stop; flip = !flip) {
-            ::link((flip ? wizards : needsMore).c_str(), next.c_str());
-            ::rename(next.c_str(), name.c_str());
+            // A link that fails (the name taken) is tried again on the next turn.
+            if (::link((flip ? wizards : needsMore).c_str(), next.c_str()) == 0) ::rename(next.c_str(), name.c_str());
         }
     });
     int mismatches = 0, loaded = 0;
@@ -265,6 +265,15 @@ TEST_F(RefusedPackages, NameTheFileAndTheReason)
         {TESTRUNTIME_BPL, "Cannot load package '" TESTRUNTIME_BPL "': it is not a design package", false},
         {TESTNEEDSMORE_BPL,
          "Cannot load package '" TESTNEEDSMORE_BPL "': it requires package 'VCLX99', which the IDE does not have",
+         false},
+        {TESTOTHERABI_BPL,
+         "Cannot load package '" TESTOTHERABI_BPL "': it is built against SDK 2.0, and this IDE's SDK is " SDK_VERSION
+         " (a module loads when built against SDK " SDK_MAJOR ".0 to " SDK_VERSION "; rebuild it against this IDE's SDK)",
+         false},
+        {TESTNEWERSDK_BPL,
+         "Cannot load package '" TESTNEWERSDK_BPL "': it is built against SDK " SDK_NEWER ", and this IDE's SDK is "
+         SDK_VERSION " (a module loads when built against SDK " SDK_MAJOR ".0 to " SDK_VERSION
+         "; rebuild it against this IDE's SDK)",
          false},
         {TESTPLAIN_BPL, "'" TESTPLAIN_BPL "' is not a package module: it carries no manifest", false},
         {text, "'" + text + "' is not a package module: not an ELF file", false},
