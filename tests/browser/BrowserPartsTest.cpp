@@ -65,7 +65,9 @@ TEST_F(BrowserParts, ABuildShowsOwnAndReferenceNodesAndFindsTheOwnOne)
     EXPECT_FALSE(Objects.IsReferenceNode(own));
     EXPECT_EQ(Objects.OwnerNodeOf(own)->Data(), Root.get());
     for (TTreeNode* node : nodesOfB) {
-        if (node != own) EXPECT_TRUE(Objects.IsReferenceNode(node));
+        if (node != own) {
+            EXPECT_TRUE(Objects.IsReferenceNode(node));
+        }
     }
     EXPECT_EQ(Objects.ObjectOrParentObject(own->Parent()), Root.get()) << "a group stands for its parent's object";
 }
