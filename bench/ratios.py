@@ -71,6 +71,11 @@ def print_machine(context):
               "The code measured is the project's own RelWithDebInfo build; the library only starts and stops the clocks.")
 
 
+def figure(v):
+    """Three significant digits, without an exponent for thousands."""
+    return f"{v:,.0f}" if abs(v) >= 1000 else f"{v:.3g}"
+
+
 def to_ms(b, key):
     scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
     return b[key] * scale
@@ -107,7 +112,7 @@ def print_ide_sessions(ide_runs, bare_walk):
                            ("the module's first selection after opening (its group expands)", "module_click_ms"),
                            ("the module's first selection after a toggle (its group expands)",
                             "module_click_after_toggle_ms")]:
-        print(f"| {label} | " + " | ".join("{:.3g}".format(sessions[n][counter]) for n in sizes) + " |")
+        print(f"| {label} | " + " | ".join(figure(sessions[n][counter]) for n in sizes) + " |")
     if all("process_growth_bytes_per_node" in sessions[n] for n in sizes):
         print("| tree nodes | " + " | ".join(f"{int(sessions[n]['nodes']):,}" for n in sizes) + " |")
         print("| the whole process's growth from the graph alone to the browser open, bytes per tree node | "
@@ -216,7 +221,10 @@ def main(path, ide_path=None, classes_path=None):
     if ide_path:
         _, ide_runs = load(ide_path)
         for cycles in (100, 400):
-            ide = find(ide_runs, f"OpenCloseOverTheIDE/{cycles}")
+            try:
+                ide = find(ide_runs, f"OpenCloseOverTheIDE/{cycles}")
+            except KeyError:
+                continue
             print(f"| open/close x{cycles} over the IDE: resident MB after 1 / after {cycles} | "
                   f"{ide['rss_MB_after_1']:.1f} / {ide['rss_MB_after_last']:.1f} "
                   f"(+{ide['rss_growth_KB']:.0f} KB; heap +{ide['heap_growth_after_2_KB']:.0f} KB after the 2nd) "
