@@ -9,7 +9,11 @@
 //   FillPropertyList    the pane for the object with fifty class-typed rows
 //   FirstFillAfterRebuild  the same, first after a rebuild: whatever a
 //                       rebuild leaves to the first look-ups waits here
-//   FindObjectNode      look-ups on a built tree, per look-up
+//   FindObjectNode      look-ups on a built tree, per look-up, warm: the
+//                       same thousand objects looked up again and again
+//   FindObjectNodeCold  the same thousand look-ups, the first after a
+//                       rebuild (untimed), nothing of them in the caches
+//                       but what the rebuild left
 //   TreeMemory          resident and heap bytes per tree node, the shown
 //                       tree view painted once
 //   OpenClose           ShowFor and closing, a hundred times, each answered
@@ -164,6 +168,24 @@ void FindObjectNode(benchmark::State& state)
 }
 BENCHMARK(FindObjectNode)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 
+void FindObjectNodeCold(benchmark::State& state)
+{
+    const TObjectGraph& graph = GraphOf(Size(state));
+    TBenchBrowser browser(graph);
+    TPropsView& view = browser.View();
+    const std::vector<TObject*> sample = LookupSample(graph, 1'000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        view.RebuildTree();
+        state.ResumeTiming();
+        for (TObject* object : sample) benchmark::DoNotOptimize(view.FindObjectNode(object));
+    }
+    state.counters["nodes"] = browser.NodeCount();
+    state.SetItemsProcessed(state.iterations() * std::int64_t(sample.size()));
+}
+// A rebuild per iteration, outside the timing: a fixed count keeps the run short.
+BENCHMARK(FindObjectNodeCold)->Apply(Sizes)->Unit(benchmark::kMicrosecond)->Iterations(20);
+
 // The memory of one tree: the window shown (offscreen) before the build, so
 // that its own pictures and buffers are there before as after; after the
 // build the tree view is painted once. The heap is trimmed first, so that
@@ -175,7 +197,7 @@ void TreeMemory(benchmark::State& state)
     TPropsView& view = browser.View();
     view.Show();
     browser.PaintTree();
-    double rss = 0, heap = 0, peak = 0, rssWithTable = 0, heapWithTable = 0;
+    double rss = 0, heap = 0, peak = 0;
     for (auto _ : state) {
         TrimHeap();
         const bool peakReset = ResetPeakResident();
@@ -186,18 +208,12 @@ void TreeMemory(benchmark::State& state)
         rss = ResidentBytes() - rssBefore;
         heap = HeapInUseBytes() - heapBefore;
         peak = peakReset ? PeakResidentBytes() - rssBefore : 0;
-        // The table of object nodes that the first look-up builds.
-        benchmark::DoNotOptimize(view.FindObjectNode(graph.Wide()));
-        rssWithTable = ResidentBytes() - rssBefore;
-        heapWithTable = HeapInUseBytes() - heapBefore;
     }
     const double nodes = browser.NodeCount();
     state.counters["nodes"] = nodes;
     state.counters["rss_bytes_per_node"] = rss / nodes;
     state.counters["heap_bytes_per_node"] = heap / nodes;
     state.counters["peak_rss_bytes_per_node"] = peak / nodes;
-    state.counters["rss_bytes_per_node_with_table"] = rssWithTable / nodes;
-    state.counters["heap_bytes_per_node_with_table"] = heapWithTable / nodes;
     view.Close();
 }
 BENCHMARK(TreeMemory)->Apply(Sizes)->Iterations(1);

@@ -62,8 +62,7 @@ std::unique_ptr<TPropsView> BrowserOver(TComponent* root)
     return view;
 }
 
-// Root owns the held component and n holders, a thousand to a group (an
-// owner of n components costs n squared to make).
+// Root owns the held component and n holders, a thousand to a group.
 void EndOfAReferencedComponent(benchmark::State& state)
 {
     const int n = int(state.range(0));

@@ -48,9 +48,7 @@ void FreeShape(std::vector<TComponent*>& made)
     }
 }
 
-// A shape is made once for the run and kept: making one owner of 100,000
-// components takes about half a minute (each owned component hears of every
-// new one), which the repetitions need not pay again.
+// A shape is made once for the run and kept: the repetitions time the tree.
 struct TShape {
     TComponent Root{nullptr};
     std::vector<TComponent*> Made;
@@ -103,7 +101,6 @@ void MakeAndFree(benchmark::State& state, bool chain)
 void MakeAndFreeChain(benchmark::State& state) { MakeAndFree(state, true); }
 void MakeAndFreeSiblings(benchmark::State& state) { MakeAndFree(state, false); }
 BENCHMARK(MakeAndFreeChain)->Apply(Sizes);
-// Quadratic (see TShape): 100,000 would take minutes a repetition.
-BENCHMARK(MakeAndFreeSiblings)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(MakeAndFreeSiblings)->Apply(Sizes);
 
 } // namespace

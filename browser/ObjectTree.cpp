@@ -21,7 +21,7 @@ bool TObjectTree::Watch(TTreeNode* node, const TObject* object) { return FShown.
 
 bool TObjectTree::Inert(const TTreeNode* node) const
 {
-    return node && !FInert.empty() && FInert.count(node->ItemId()) != 0;
+    return node && !FInert.Empty() && FInert.Contains(node->ItemId());
 }
 
 TObject* TObjectTree::ObjectOf(const TTreeNode* node) const { return node ? node->Data() : nullptr; }
@@ -100,8 +100,9 @@ void TObjectTree::ObjectEnded(const TObject* object, TShownObjects::TChain chain
     // Nothing may read the object from here on: its nodes carry none.
     try {
         FShown.ForEachNode(chain, *FView.Items(), [&](TTreeNode* node) {
-            if (Inert(node)) return;
-            FInert.insert(node->ItemId());
+            // Its nodes carry it, unless they went inert before.
+            if (!node->Data() && Inert(node)) return;
+            FInert.Add(node->ItemId());
             node->SetData(nullptr);
         });
     } catch (...) {
@@ -124,26 +125,50 @@ TTreeNode* TObjectTree::Node(std::uint64_t id) const
 
 bool TObjectTree::Settle()
 {
-    if (FInert.empty()) return false;
+    if (FInert.Empty()) return false;
     TTreeNodes& nodes = *FView.Items();
+    // A group goes with the last of its children. The inert nodes come in
+    // the order of their records, where the nodes one object has in one
+    // group follow each other: a run of them that is all of the group's
+    // children takes the group in their place, and only the groups left in
+    // part are counted across runs (sorted). A parent without an object is
+    // a group or inert itself, and then goes all the same.
     std::vector<TTreeNode*> doomed;
-    // A group goes with the last of its children: the groups of the nodes
-    // that go, sorted, are counted in runs.
-    std::vector<TTreeNode*> groups;
-    for (const std::uint64_t id : FInert) {
+    std::vector<std::pair<TTreeNode*, int>> partial;
+    TTreeNode* group = nullptr;
+    std::size_t runStart = 0;
+    const auto endRun = [&] {
+        if (!group) return;
+        const int run = int(doomed.size() - runStart);
+        if (run == group->GetCount()) {
+            doomed.resize(runStart);
+            doomed.push_back(group);
+        } else {
+            partial.emplace_back(group, run);
+        }
+    };
+    for (const std::uint64_t id : FInert.Ids()) {
         TTreeNode* node = nodes.GetNode(id);
         if (!node) continue;
-        doomed.push_back(node);
         TTreeNode* parent = node->GetParent();
-        if (parent && !parent->Data() && !Inert(parent)) groups.push_back(parent);
+        TTreeNode* const nodeGroup = parent && !parent->Data() ? parent : nullptr;
+        if (nodeGroup != group || !group) {
+            endRun();
+            group = nodeGroup;
+            runStart = doomed.size();
+        }
+        doomed.push_back(node);
     }
-    std::sort(groups.begin(), groups.end());
-    for (auto run = groups.begin(); run != groups.end();) {
-        const auto end = std::find_if(run, groups.end(), [&](const TTreeNode* g) { return g != *run; });
-        if (end - run == (*run)->GetCount()) doomed.push_back(*run);
+    endRun();
+    std::sort(partial.begin(), partial.end());
+    for (auto run = partial.begin(); run != partial.end();) {
+        int children = 0;
+        auto end = run;
+        for (; end != partial.end() && end->first == run->first; ++end) children += end->second;
+        if (children == run->first->GetCount()) doomed.push_back(run->first);
         run = end;
     }
-    FInert.clear();
+    FInert.Clear();
     nodes.Delete(doomed);
     return true;
 }

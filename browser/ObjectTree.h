@@ -15,10 +15,10 @@
 #pragma once
 
 #include "BrowserWork.h"
+#include "InertNodes.h"
 #include "ShownObjects.h"
 
 #include <functional>
-#include <unordered_set>
 
 class TComponent;
 class TObject;
@@ -88,6 +88,6 @@ private:
     TBrowserWork& FWork;
     TEnded FOnEnded;
     TShownObjects FShown;
-    // The ids of the inert nodes, until Settle removes them.
-    std::unordered_set<std::uint64_t> FInert;
+    // The inert nodes, until Settle removes them.
+    TInertNodes FInert;
 };

@@ -270,7 +270,7 @@ TTreeNode* TObjectTree::Build(TComponent* root, const TOptions& options)
     TTreeNodes& nodes = *FView.Items();
     nodes.Clear();
     FShown.Clear();
-    FInert.clear();
+    FInert.Clear();
     if (!root) return nullptr;
     TTreeNode* rootNode = nodes.AddObject(nullptr, ComponentCaption(root), root);
     Watch(rootNode, root);

@@ -1,6 +1,5 @@
-// Reading a window description with many components and freeing them: each
-// insert and removal tells the owner's other components, so the cost grows
-// with the square of their number at best.
+// Reading a window description with many components of one owner and
+// freeing them (Complexity: the growth of the cost with their number).
 #include "Classes.h"
 
 #include <benchmark/benchmark.h>

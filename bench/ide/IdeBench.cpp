@@ -5,19 +5,25 @@
 //     IDE, as a user chooses the Help menu's command and presses Esc: the
 //     resident set after the first and after the last time (the argument is
 //     the number of times);
-//   - over a graph of 1,000 to 100,000 components that a package's command
-//     puts under the application: opening, each view toggle, the first
-//     selection after opening and a later one, each timed as the user meets
-//     it, and the bare walk of the same graph in the same process, the floor
-//     of a toggle (the argument is the number of components).
+//   - over a graph of 1,000 to 1,000,000 components that a package's
+//     command puts under the application: opening, each view toggle, the
+//     first selection after opening and a later one, each timed as the user
+//     meets it, and the bare walk of the same graph in the same process, the
+//     floor of a toggle (the argument is the number of components); and the
+//     whole process's growth from the graph alone to the browser open over
+//     it, per tree node (the first session's).
 #include "ApplicationMain.h"
+#include "ComCtrls.h"
 #include "CycleMemory.h"
+#include "Forms.h"
 #include "IDEHost.h"
+#include "ResidentMemory.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -98,6 +104,16 @@ std::string SessionSteps()
     return script + "key Esc\n";
 }
 
+// The nodes of the browser's tree, found among the application's forms.
+int BrowserNodes()
+{
+    for (TCustomForm* form : AllForms()) {
+        if (form->Name() != "PropsView") continue;
+        if (auto* tree = dynamic_cast<TTreeView*>(form->FindComponent("TreeView1"))) return tree->Items()->Count();
+    }
+    return 0;
+}
+
 void BrowserOverAGraph(benchmark::State& state)
 {
     const int components = int(state.range(0));
@@ -112,17 +128,46 @@ void BrowserOverAGraph(benchmark::State& state)
     double bareWalk = 0, open = 0, first = 0, later = 0, toggle = 0, slowestToggle = 0, firstAfterToggle = 0,
            module = 0, moduleAfterToggle = 0;
     int failed = 0;
+    // The resident set at the end of the first session's bare walk (the
+    // heap's free pages, left by the graph before, handed back) and of its
+    // opening, in the first repetition of a size only: later ones find the
+    // tree's storage of the one before. Each repetition reports it.
+    struct TGrowth {
+        double Graph = 0, Open = 0;
+        int Nodes = 0;
+    };
+    static std::map<int, TGrowth> growths;
+    const bool measure = !growths.contains(components);
+    TGrowth& growth = growths[components];
+    double& graphResident = growth.Graph;
+    double& openResident = growth.Open;
+    int& nodes = growth.Nodes;
     for (auto _ : state) {
         std::vector<TClock::time_point> marks{TClock::now()};
+        // The measuring of memory is left out of the step it falls in.
+        std::vector<double> untimed(Steps + 1, 0.0);
+        const bool firstSession = measure && graphResident == 0;
         TScriptOutput out([&](const AnsiString& line) {
-            if (line.starts_with(MarkLine)) marks.push_back(TClock::now());
+            if (!line.starts_with(MarkLine)) return;
+            marks.push_back(TClock::now());
+            if (!firstSession || (marks.size() != BareWalkStep + 2 && marks.size() != OpenStep + 2)) return;
+            if (marks.size() == BareWalkStep + 2) {
+                TrimHeap();
+                graphResident = ResidentBytes();
+            } else {
+                openResident = ResidentBytes();
+                nodes = BrowserNodes();
+            }
+            untimed[marks.size() - 1] = std::chrono::duration<double>(TClock::now() - marks.back()).count();
         });
         failed += ide.RunScript(script, out) != 0;
         if (marks.size() != Steps + 1) {
             ++failed;
             continue;
         }
-        const auto step = [&](std::size_t i) { return std::chrono::duration<double>(marks[i + 1] - marks[i]).count(); };
+        const auto step = [&](std::size_t i) {
+            return std::chrono::duration<double>(marks[i + 1] - marks[i]).count() - untimed[i];
+        };
         bareWalk += step(BareWalkStep);
         open += step(OpenStep);
         first += step(FirstClick);
@@ -148,6 +193,8 @@ void BrowserOverAGraph(benchmark::State& state)
     state.counters["first_click_after_toggle_ms"] = ms(firstAfterToggle);
     state.counters["module_click_ms"] = ms(module);
     state.counters["module_click_after_toggle_ms"] = ms(moduleAfterToggle);
+    state.counters["nodes"] = nodes;
+    if (nodes) state.counters["process_growth_bytes_per_node"] = (openResident - graphResident) / nodes;
     // The next size starts from a small graph, not from this one.
     TScriptOutput dropped;
     ide.RunScript("menu Help/Bench graph of 1000 components\n", dropped);
@@ -156,6 +203,7 @@ BENCHMARK(BrowserOverAGraph)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
+    ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(5)

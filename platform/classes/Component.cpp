@@ -77,15 +77,14 @@ int TComponent::ComponentIndex() const
 
 TComponent* TComponent::FindComponent(std::string_view name) const
 {
-    if (name.empty()) return nullptr;
-    const auto it = FNames.find(UpperCase(name));
-    return it == FNames.end() ? nullptr : it->second;
+    return FNames.Find(name);
 }
 
 void TComponent::ValidateRename(TComponent* component, std::string_view currentName, std::string_view newName) const
 {
-    if (!newName.empty() && !SameText(currentName, newName) && FindComponent(newName) != component &&
-        FindComponent(newName) != nullptr)
+    if (newName.empty() || SameText(currentName, newName)) return;
+    const TComponent* named = FindComponent(newName);
+    if (named && named != component)
         throw EComponentError("A component named " + AnsiString(newName) + " already exists");
 }
 
@@ -102,14 +101,12 @@ void TComponent::SetName(const AnsiString& name)
 
 void TComponent::IndexName(TComponent* component)
 {
-    if (!component->FName.empty()) FNames.emplace(UpperCase(component->FName), component);
+    if (!component->FName.empty()) FNames.Add(component);
 }
 
 void TComponent::UnindexName(TComponent* component)
 {
-    if (component->FName.empty()) return;
-    const auto it = FNames.find(UpperCase(component->FName));
-    if (it != FNames.end() && it->second == component) FNames.erase(it);
+    FNames.Remove(component);
 }
 
 void TComponent::InsertComponent(TComponent* component)
@@ -140,7 +137,14 @@ void TComponent::ClearFieldOf(TComponent* component)
 void TComponent::Insert(TComponent* component)
 {
     FComponents.push_back(component);
-    IndexName(component);
+    try {
+        IndexName(component);
+        if (component->FNotifiedOfSiblings) FSiblingListeners.push_back(component);
+    } catch (...) {
+        UnindexName(component);
+        FComponents.pop_back();
+        throw;
+    }
     ++FComponentsChanges;
     component->FOwner = this;
 }
@@ -151,24 +155,60 @@ void TComponent::Remove(TComponent* component)
 {
     const auto it = std::find(FComponents.rbegin(), FComponents.rend(), component);
     if (it != FComponents.rend()) FComponents.erase(std::next(it).base());
+    if (component->FNotifiedOfSiblings) {
+        const auto listener = std::find(FSiblingListeners.rbegin(), FSiblingListeners.rend(), component);
+        if (listener != FSiblingListeners.rend()) FSiblingListeners.erase(std::next(listener).base());
+    }
     UnindexName(component);
     ++FComponentsChanges;
     component->FOwner = nullptr;
 }
 
+void TComponent::NotifyOfSiblings()
+{
+    if (FNotifiedOfSiblings) return;
+    if (FOwner) FOwner->AddSiblingListener(this);
+    FNotifiedOfSiblings = true;
+}
+
+// In the owner's order: after the listeners listed before component there.
+void TComponent::AddSiblingListener(TComponent* component)
+{
+    if (!FComponents.empty() && FComponents.back() == component) {
+        FSiblingListeners.push_back(component);
+        return;
+    }
+    std::size_t before = 0;
+    for (const TComponent* c : FComponents) {
+        if (c == component) break;
+        if (c->FNotifiedOfSiblings) ++before;
+    }
+    FSiblingListeners.insert(FSiblingListeners.begin() + std::ptrdiff_t(before), component);
+}
+
+// Those that asked are told: the listeners, in the owner's order, then the
+// other siblings linked with component by free notification.
 void TComponent::NotifyAll(TComponent* component, TOperation operation)
 {
     Notification(component, operation);
-    // A component that receives the news may free others: walk a copy and,
-    // once the list has changed, pass over those no longer in it. Looking
-    // them up only then keeps building and freeing a large tree quadratic.
-    const std::vector<TComponent*> owned = FComponents;
-    const std::uint64_t changes = FComponentsChanges;
-    for (TComponent* c : owned) {
-        if (c == component) continue;
-        if (FComponentsChanges != changes && std::find(FComponents.begin(), FComponents.end(), c) == FComponents.end())
-            continue;
-        c->Notification(component, operation);
+    // A component that receives the news may free others: walk copies and,
+    // once the components have changed, pass over those no longer listed
+    // (or linked, which a component freed is no more).
+    if (!FSiblingListeners.empty()) {
+        const std::uint64_t changes = FComponentsChanges;
+        const std::vector<TComponent*> listeners = FSiblingListeners;
+        for (TComponent* c : listeners) {
+            if (c == component) continue;
+            if (FComponentsChanges != changes &&
+                std::find(FSiblingListeners.begin(), FSiblingListeners.end(), c) == FSiblingListeners.end())
+                continue;
+            c->Notification(component, operation);
+        }
+    }
+    if (component->FFreeNotifies.Empty()) return;
+    for (TComponent* c : component->FFreeNotifies.Linked()) {
+        if (!component->FFreeNotifies.Contains(c)) continue;
+        if (c != component && c->FOwner == this && !c->FNotifiedOfSiblings) c->Notification(component, operation);
     }
 }
 

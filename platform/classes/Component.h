@@ -1,6 +1,7 @@
 // TPersistent and TComponent: the component model. An owner frees the
-// components it owns; components that asked for it are told when another
-// component goes away.
+// components it owns and hears of every component that joins or leaves it;
+// components that asked for it are told when another component goes away,
+// or when one joins or leaves their owner.
 #pragma once
 
 #include "ClassBuilder.h"
@@ -10,9 +11,9 @@
 #include "TypInfo.h"
 
 #include "FreeNotifies.h"
+#include "NameIndex.h"
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 class TFiler;
@@ -79,6 +80,14 @@ public:
     void FreeNotification(TComponent* component);
     // Ends the link on both sides.
     void RemoveFreeNotification(TComponent* component);
+    // Asks to be told (Notification with opInsert and opRemove) of every
+    // other component that joins or leaves the owner, under this owner and
+    // any later one, in the owner's order of its components. Only those
+    // that asked are told, these and the siblings linked by free
+    // notification with the one that comes or goes (after them, in the
+    // order the links were made): an insertion costs the same however many
+    // components the owner has.
+    void NotifyOfSiblings();
 
     // Called once a window description has set every property.
     virtual void Loaded();
@@ -105,8 +114,9 @@ private:
     void Insert(TComponent* component);
     void Remove(TComponent* component);
     void NotifyAll(TComponent* component, TOperation operation);
+    void AddSiblingListener(TComponent* component);
     void ClearFieldOf(TComponent* component);
-    // The owned components by upper-case name, for FindComponent.
+    // The owned components by name, for FindComponent.
     void IndexName(TComponent* component);
     void UnindexName(TComponent* component);
 
@@ -115,8 +125,10 @@ private:
     int FTag = 0;
     std::int32_t FDesignInfo = 0;
     TComponentState FComponentState;
+    bool FNotifiedOfSiblings = false;
     std::vector<TComponent*> FComponents;
-    std::unordered_map<AnsiString, TComponent*> FNames;  // named owned components, by upper-case name
+    std::vector<TComponent*> FSiblingListeners;  // those of FComponents that asked, in its order
+    TNameIndex FNames;  // the named owned components
     std::uint64_t FComponentsChanges = 0;  // counts inserts and removals
     TFreeNotifies FFreeNotifies;
 };

@@ -44,6 +44,15 @@ void TFreeNotifies::Remove(const TComponent* component)
     if (FItems.size() - FLive > FLive) Compact();
 }
 
+std::vector<TComponent*> TFreeNotifies::Linked() const
+{
+    std::vector<TComponent*> linked;
+    linked.reserve(FLive);
+    for (TComponent* c : FItems)
+        if (c) linked.push_back(c);
+    return linked;
+}
+
 TComponent* TFreeNotifies::TakeLast()
 {
     DropTrailingHoles();

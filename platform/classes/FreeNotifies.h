@@ -48,6 +48,8 @@ public:
     // Removes and returns the last one added of those still there; the list
     // must not be empty.
     TComponent* TakeLast();
+    // Those there, in the order the links were made.
+    std::vector<TComponent*> Linked() const;
 
 private:
     static constexpr std::size_t NotFound = std::size_t(-1);

@@ -20,14 +20,17 @@ struct TNote {
     friend bool operator==(const TNote&, const TNote&) = default;
 };
 
-// Logs its destruction and every notification it receives.
+// Logs its destruction and every notification it receives, its siblings' included.
 class TLogged : public TComponent {
 public:
-    TLogged(TComponent* owner, std::string name, std::vector<std::string>& freed, std::vector<TNote>* notes = nullptr)
+    TLogged(TComponent* owner, std::string name, std::vector<std::string>& freed, std::vector<TNote>* notes = nullptr,
+            bool notifiedOfSiblings = true)
         : TComponent(owner), FLabel(std::move(name)), FFreed(freed), FNotes(notes)
     {
         SetName(FLabel);
+        if (notifiedOfSiblings) NotifyOfSiblings();
     }
+    using TComponent::NotifyOfSiblings;
     ~TLogged() override { FFreed.push_back(FLabel); }
 
 protected:
@@ -161,10 +164,46 @@ TEST(FreeNotification, OwnerAndSiblingsHearOfInsertAndRemove)
     delete moved;
 }
 
+// Only the siblings that asked hear of a component joining or leaving their
+// owner, in the owner's order, whenever they asked and under whichever
+// owner they move to; the owner hears of each always.
+TEST(FreeNotification, OnlySiblingsThatAskedHearOfInsertAndRemove)
+{
+    std::vector<std::string> freed;
+    std::vector<TNote> notes;
+    TLogged owner(nullptr, "Owner", freed, &notes, false);
+    TLogged other(nullptr, "Other", freed, &notes, false);
+    auto* deaf = new TLogged(&owner, "Deaf", freed, &notes, false);
+    auto* late = new TLogged(&owner, "Late", freed, &notes, false);
+    new TLogged(&owner, "Early", freed, &notes);
+    auto* moved = new TLogged(nullptr, "Moved", freed, &notes, false);
+    late->NotifyOfSiblings();  // listed before Early, as among the components
+    notes.clear();
+    owner.InsertComponent(moved);
+    owner.RemoveComponent(moved);
+    other.InsertComponent(late);
+    other.InsertComponent(moved);
+    EXPECT_EQ(notes, (std::vector<TNote>{{"Owner", "Moved", opInsert},
+                                        {"Late", "Moved", opInsert},
+                                        {"Early", "Moved", opInsert},
+                                        {"Owner", "Moved", opRemove},
+                                        {"Late", "Moved", opRemove},
+                                        {"Early", "Moved", opRemove},
+                                        {"Owner", "Late", opRemove},
+                                        {"Early", "Late", opRemove},
+                                        {"Other", "Late", opInsert},
+                                        {"Other", "Moved", opInsert},
+                                        {"Late", "Moved", opInsert}}));
+    // Late left the owner's listeners with the owner.
+    notes.clear();
+    delete deaf;
+    EXPECT_EQ(notes, (std::vector<TNote>{{"Owner", "Deaf", opRemove}, {"Early", "Deaf", opRemove}}));
+}
+
 // Frees the victim when it hears that the trigger was inserted.
 class TFreeing : public TComponent {
 public:
-    using TComponent::TComponent;
+    explicit TFreeing(TComponent* owner) : TComponent(owner) { NotifyOfSiblings(); }
     TComponent* Trigger = nullptr;
     TComponent* Victim = nullptr;
 

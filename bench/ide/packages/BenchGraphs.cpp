@@ -38,7 +38,7 @@ VCL_PACKAGE_ENTRY_POINTS(Units)
 namespace Benchgraphs {
 void Register()
 {
-    for (const int components : {1000, 10000, 100000}) {
+    for (const int components : {1000, 10000, 100000, 1000000}) {
         const AnsiString count = IntToStr(components);
         const TInterfacePtr<TTestWizard> wizard = MakeInterface<TTestWizard>(TTestWizardSetup{
             .Id = "Bench.Graph" + count,
