@@ -17,7 +17,10 @@ TObjectTree::~TObjectTree() { Release(); }
 
 void TObjectTree::Release() { FShown.Release(); }
 
-bool TObjectTree::Watch(TTreeNode* node, const TObject* object) { return FShown.Add(object, node); }
+bool TObjectTree::Watch(TTreeNode* node, const TObject* object, bool owned)
+{
+    return FShown.Add(object, node, owned);
+}
 
 bool TObjectTree::Inert(const TTreeNode* node) const
 {
@@ -88,6 +91,11 @@ TTreeNode* TObjectTree::FindObjectNode(const TObject* object) const
         });
         return found;
     }
+    // Its node under its owner comes before any other node that is no
+    // reference, in a sorted tree ("Components" and "Controls" before
+    // "Objects"), and stands first in its records.
+    if (TTreeNode* owned = FShown.PinnedNode(chain, nodes); owned && !Inert(owned) && !IsReferenceNode(owned))
+        return owned;
     FShown.ForEachNode(chain, nodes, [&](TTreeNode* node) {
         if (Inert(node) || IsReferenceNode(node)) return;
         if (!found || IndexBefore(node, found)) found = node;
@@ -169,6 +177,7 @@ bool TObjectTree::Settle()
         run = end;
     }
     FInert.Clear();
+    FShown.NodesDeleted();
     nodes.Delete(doomed);
     return true;
 }

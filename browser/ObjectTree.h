@@ -81,8 +81,10 @@ public:
 private:
     class TBuilder;
     void ObjectEnded(const TObject* object, TShownObjects::TChain chain) noexcept;
-    // node, just added, shows object; returns whether an earlier node of this tree shows it too.
-    bool Watch(TTreeNode* node, const TObject* object);
+    // node, just added, shows object; returns whether an earlier node of
+    // this tree shows it too. owned: node is the object's node under its
+    // owner (or the root's), the one a jump lands on in a sorted tree.
+    bool Watch(TTreeNode* node, const TObject* object, bool owned = false);
 
     TTreeView& FView;
     TBrowserWork& FWork;

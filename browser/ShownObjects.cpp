@@ -4,12 +4,13 @@
 
 #include <stdexcept>
 
-bool TShownObjects::Add(const TObject* object, const TTreeNode* node)
+bool TShownObjects::Add(const TObject* object, const TTreeNode* node, bool pinned)
 {
     if (FRecords.size() >= MaxRecords) throw std::length_error("Too many nodes show objects");
     // The record first: a watch must never name a record that is not there.
     const std::uint64_t id = node->ItemId();
-    FRecords.push_back({std::uint32_t(id), std::uint32_t(id >> 32), 0});
+    const TRecord fresh{std::uint32_t(id), std::uint32_t(id >> 32), 0, pinned};
+    FRecords.push_back(fresh);
     const auto at = std::uint32_t(FRecords.size());
     TChain before;
     try {
@@ -20,10 +21,22 @@ bool TShownObjects::Add(const TObject* object, const TTreeNode* node)
     }
     // Records of nodes deleted since (a subtree deleted by hand, say) leave
     // the chain here: only a node that stands counts as showing the object.
-    const TTreeNodes& nodes = *node->Owner();
     std::uint32_t live = before.Last;
-    while (live != 0 && !NodeOf(nodes, FRecords[live - 1].NodeId())) live = FRecords[live - 1].Previous;
-    FRecords.back().Previous = live;
+    if (FNodesDeleted) {
+        const TTreeNodes& nodes = *node->Owner();
+        while (live != 0 && !NodeOf(nodes, FRecords[live - 1].NodeId())) live = FRecords[live - 1].Previous;
+    }
+    if (!pinned && live != 0 && FRecords[live - 1].Pinned) {
+        // The pinned record moves to the new head, and the new node takes
+        // its place behind it: the watch names the head already.
+        TRecord pin = FRecords[live - 1];
+        FRecords[live - 1] = fresh;
+        FRecords[live - 1].Previous = pin.Previous;
+        pin.Previous = live;
+        FRecords.back() = pin;
+    } else {
+        FRecords.back().Previous = live;
+    }
     return live != 0;
 }
 
@@ -31,6 +44,7 @@ void TShownObjects::Clear()
 {
     FRecords.clear();
     ++FGeneration;
+    FNodesDeleted = false;
 }
 
 void TShownObjects::Release()

@@ -36,8 +36,10 @@ public:
 
     // node, just added, shows object (alive). Returns whether an earlier
     // node of this tree that still stands shows it too, in one look-up of
-    // the object's watch.
-    bool Add(const TObject* object, const TTreeNode* node);
+    // the object's watch. A pinned node (a component's node under its
+    // owner) stays at the head of the object's chain while later nodes join
+    // behind it, so that its look-up reads it first.
+    bool Add(const TObject* object, const TTreeNode* node, bool pinned = false);
     // Starts fetching object's watch into the cache: a node for it follows soon.
     static void Prefetch(const TObject* object)
     {
@@ -45,12 +47,22 @@ public:
     }
     // A new tree: no object is shown.
     void Clear();
+    // Nodes of this tree may have been deleted since it was cleared: from
+    // now on an earlier node counts only while it stands.
+    void NodesDeleted() { FNodesDeleted = true; }
     // Stops watching: nothing is told any more.
     void Release();
 
     // The chain of a live object.
     TChain ChainOf(const TObject* object) const;
-    // Calls f for each node of chain that is still in nodes, the latest first.
+    // The pinned node at the head of chain, while it stands in nodes; else none.
+    TTreeNode* PinnedNode(TChain chain, const TTreeNodes& nodes) const
+    {
+        return chain.Last != 0 && FRecords[chain.Last - 1].Pinned ? NodeOf(nodes, FRecords[chain.Last - 1].NodeId())
+                                                                   : nullptr;
+    }
+    // Calls f for each node of chain that is still in nodes, the latest
+    // first but for a pinned one, which comes first.
     template <class F> void ForEachNode(TChain chain, const TTreeNodes& nodes, F&& f) const
     {
         for (std::uint32_t at = chain.Last; at != 0; at = FRecords[at - 1].Previous)
@@ -63,11 +75,12 @@ private:
     struct TRecord {
         std::uint32_t IdLow;
         std::uint32_t IdHigh;
-        std::uint32_t Previous;  // the object's record before, + 1; 0: none
+        std::uint32_t Previous : 31;  // the object's record before, + 1; 0: none
+        std::uint32_t Pinned : 1;
         std::uint64_t NodeId() const { return std::uint64_t(IdHigh) << 32 | IdLow; }
     };
     static_assert(sizeof(TRecord) == 12);
-    static constexpr std::uint32_t MaxRecords = ~std::uint32_t(0) - 1;
+    static constexpr std::uint32_t MaxRecords = (std::uint32_t(1) << 31) - 1;
     static TTreeNode* NodeOf(const TTreeNodes& nodes, std::uint64_t id);
     // A watch keeps the generation in its high half and the chain in its low one.
     TChain Current(std::uint64_t value) const;
@@ -76,4 +89,5 @@ private:
     TEndHandler FOnEnd;
     TChunkedVector<TRecord> FRecords;
     std::uint32_t FGeneration = 1;
+    bool FNodesDeleted = false;
 };

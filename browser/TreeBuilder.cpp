@@ -93,7 +93,8 @@ private:
     // Readers run deeper down may add and remove the owner's components.
     void Resume(TOwnedLevel& level) const;
     bool ShownIn(const TComponent* component, const TOwnedLevel& level) const;
-    TTreeNode* AddObjectNode(TTreeNode* group, AnsiString caption, TObject* object, int image, bool& shownBefore);
+    TTreeNode* AddObjectNode(TTreeNode* group, AnsiString caption, TObject* object, int image, bool owned,
+                             bool& shownBefore);
 
     TObjectTree& FTree;
     TTreeNodes& FNodes;
@@ -139,10 +140,10 @@ void TObjectTree::TBuilder::Start(const TPendingStep& step)
 }
 
 TTreeNode* TObjectTree::TBuilder::AddObjectNode(TTreeNode* group, AnsiString caption, TObject* object, int image,
-                                                bool& shownBefore)
+                                                bool owned, bool& shownBefore)
 {
     TTreeNode* node = FNodes.AddChildObject(group, std::move(caption), object);
-    shownBefore = FTree.Watch(node, object);
+    shownBefore = FTree.Watch(node, object, owned);
     SetImage(node, image);
     return node;
 }
@@ -175,10 +176,11 @@ bool TObjectTree::TBuilder::Advance(TOwnedLevel& level)
         if (auto* control = ClassCast<TControl>(component)) {
             if (!FOptions.Controls) continue;
             child = AddObjectNode(level.Controls, ComponentCaption(control), control,
-                                  ClassCast<TWinControl>(control) ? WinControlImage : ControlImage, shownBefore);
+                                  ClassCast<TWinControl>(control) ? WinControlImage : ControlImage, true, shownBefore);
         } else {
             if (!FOptions.Components) continue;
-            child = AddObjectNode(level.Components, ComponentCaption(component), component, ObjectImage, shownBefore);
+            child = AddObjectNode(level.Components, ComponentCaption(component), component, ObjectImage, true,
+                                  shownBefore);
         }
         ScheduleBranches(child, component);
         return true;
@@ -254,7 +256,8 @@ bool TObjectTree::TBuilder::Advance(TObjectsLevel& level)
         // shown and their properties, whatever holds what.
         const bool component = ClassCast<TComponent>(value) != nullptr;
         bool shownBefore = false;
-        TTreeNode* child = AddObjectNode(level.Group, level.List->NodeCaption(i, value), value, ObjectImage, shownBefore);
+        TTreeNode* child =
+            AddObjectNode(level.Group, level.List->NodeCaption(i, value), value, ObjectImage, false, shownBefore);
         if (!component && !shownBefore) Schedule(TStep::StartObjects, child, value);
         return true;
     }
@@ -273,14 +276,18 @@ TTreeNode* TObjectTree::Build(TComponent* root, const TOptions& options)
     FInert.Clear();
     if (!root) return nullptr;
     TTreeNode* rootNode = nodes.AddObject(nullptr, ComponentCaption(root), root);
-    Watch(rootNode, root);
+    Watch(rootNode, root, true);
     SetImage(rootNode, ObjectImage);
-    AddBranches(rootNode, root, options);
+    TBuilder builder(*this, options);
+    builder.ScheduleBranches(rootNode, root);
+    builder.Run();
     return rootNode;
 }
 
 void TObjectTree::AddBranches(TTreeNode* node, TObject* object, const TOptions& options)
 {
+    // Below a node of a tree that may have been changed since it was built.
+    FShown.NodesDeleted();
     TBuilder builder(*this, options);
     builder.ScheduleBranches(node, object);
     builder.Run();
