@@ -2,6 +2,7 @@
 
 #include "Forms.h"
 #include "Guard.h"
+#include "LibraryStyle.h"
 #include "MenuView.h"
 #include "ObjectLife.h"
 #include "QtDeliveries.h"
@@ -13,6 +14,7 @@
 
 TApplicationEvents::TApplicationEvents(TApplication* application) : FApplication(application)
 {
+    InstallLibraryLook();
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { Guarded([&] { FocusChanged(now); }); });

@@ -1,6 +1,6 @@
-// The application's side of Qt: one event filter on the Qt application for
-// the key path of every form, the focus tracking behind ActiveControl, and
-// the idle work when the event loop runs dry.
+// The application's side of Qt: the class library's look, one event filter
+// on the Qt application for the key path of every form, the focus tracking
+// behind ActiveControl, and the idle work when the event loop runs dry.
 #pragma once
 
 #include <QEvent>

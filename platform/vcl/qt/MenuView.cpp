@@ -15,8 +15,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMenu>
-#include <QProxyStyle>
-#include <QStyleFactory>
 #include <QTimer>
 
 #include <algorithm>
@@ -64,31 +62,6 @@ public:
     }
 };
 
-// The class library's system highlights a disabled entry too, and the status
-// bar shows its hint; Qt's own styles pass over it.
-class TMenuStyle final : public QProxyStyle {
-public:
-    // Over the style the application draws with (the proxy owns its copy).
-    TMenuStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
-
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* answer) const override
-    {
-        if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
-        return QProxyStyle::styleHint(hint, option, widget, answer);
-    }
-};
-
-QStyle* MenuStyle()
-{
-    static QPointer<TMenuStyle> style;
-    if (!style) {
-        style = new TMenuStyle();
-        style->setParent(QCoreApplication::instance());
-    }
-    return style;
-}
-
 // The menu of an item's own items. Qt tells of a highlighted entry (its
 // action's hovered signal) but not of a highlight that leaves every entry,
 // onto a line or out of the menu: the hint shown for an entry goes then.
@@ -108,7 +81,6 @@ class TMenuPopup final : public QMenu {
 public:
     TMenuPopup(const TMenuItem& item, std::shared_ptr<bool> alive) : FItem(item), FAlive(std::move(alive))
     {
-        setStyle(MenuStyle());
         connect(this, &QMenu::aboutToShow, this, [this] {
             // Opened again after the window system took it away, none is active.
             if (QWidget* active = QApplication::activeWindow()) FReturnTo = active;
