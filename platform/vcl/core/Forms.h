@@ -37,6 +37,37 @@ DECLARE_ENUM(TCloseAction, caNone, caHide, caFree, caMinimize)
 DECLARE_EVENT(TCloseEvent, TObject* Sender, TCloseAction& Action)
 DECLARE_EVENT(TCloseQueryEvent, TObject* Sender, bool& CanClose)
 
+// The least and the most a form's outer size may be, in pixels; 0 leaves
+// that side free. The window system keeps the window within them.
+class TSizeConstraints : public TPersistent {
+    DECLARE_CLASS(TSizeConstraints, TPersistent)
+public:
+    int MinWidth() const { return FMinWidth; }
+    void SetMinWidth(int value) { Set(FMinWidth, value); }
+    int MinHeight() const { return FMinHeight; }
+    void SetMinHeight(int value) { Set(FMinHeight, value); }
+    int MaxWidth() const { return FMaxWidth; }
+    void SetMaxWidth(int value) { Set(FMaxWidth, value); }
+    int MaxHeight() const { return FMaxHeight; }
+    void SetMaxHeight(int value) { Set(FMaxHeight, value); }
+    void Assign(const TPersistent* source) override;
+
+    // The width and the height kept within the constraints.
+    int Width(int width) const { return Within(width, FMinWidth, FMaxWidth); }
+    int Height(int height) const { return Within(height, FMinHeight, FMaxHeight); }
+
+    TNotifyEvent OnChange;
+
+private:
+    void Set(int& field, int value);
+    static int Within(int value, int least, int most);
+
+    int FMinWidth = 0;
+    int FMinHeight = 0;
+    int FMaxWidth = 0;
+    int FMaxHeight = 0;
+};
+
 class TCustomForm : public TWinControl {
     DECLARE_CLASS(TCustomForm, TWinControl)
 public:
@@ -82,6 +113,11 @@ public:
     void SetPosition(TPosition position) { FPosition = position; }
     TIcon* Icon() const { return FIcon.get(); }
     void SetIcon(TIcon* icon) { FIcon->Assign(icon); }
+    // The window's least and most size (Constraints.MinWidth, ...).
+    TSizeConstraints* Constraints() const { return FConstraints.get(); }
+    void SetConstraints(TSizeConstraints* constraints) { FConstraints->Assign(constraints); }
+    // Keeps a top-level form's size within its Constraints.
+    void SetBounds(int left, int top, int width, int height) override;
 
     // The main menu. The menus unit publishes it (as
     // &TCustomForm::SetMenu<TMainMenu>, the template converting the menu to
@@ -180,6 +216,7 @@ private:
     void ShowWindow();
     void HideWindow();
     void IconChanged(TObject* sender);
+    void ConstraintsChanged(TObject* sender);
     TWinControl* FocusedControl() const;
 
     TModalResult FModalResult = mrNone;
@@ -189,6 +226,7 @@ private:
     TFormBorderStyle FBorderStyle = bsSizeable;
     TPosition FPosition = poDesigned;
     std::unique_ptr<TIcon> FIcon;
+    std::unique_ptr<TSizeConstraints> FConstraints;
     TMainMenu* FMenu = nullptr;
     TComponent* FMenuComponent = nullptr;
     QWidget* FMenuBar = nullptr;
