@@ -1,4 +1,4 @@
-#include "Forms.h"
+#include "Controls.h"
 
 #include "ClassBuilder.h"
 
