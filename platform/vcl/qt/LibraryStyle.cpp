@@ -3,6 +3,7 @@
 #include "Graphics.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
@@ -32,13 +33,26 @@ void Raised(QPainter& painter, const QRect& r)
     Bevel(painter, r.adjusted(1, 1, -1, -1), System(clBtnFace), System(clBtnShadow));
 }
 
-// The ground of something checked: button face dotted with the highlight,
-// lighter than a button and darker than a menu, in a thin sunken frame
-// (lit along the bottom and right edge by lightEdge).
+// Button face dotted with the highlight, every other pixel. A brush of its
+// own picture: Qt's pattern brushes live in a cache that Qt frees before
+// the application object when a program ends from an exit handler.
+QBrush Dotted()
+{
+    QImage dots(2, 2, QImage::Format_RGB32);
+    const QRgb face = System(clBtnFace).rgb(), light = System(clBtnHighlight).rgb();
+    dots.setPixel(0, 0, light);
+    dots.setPixel(1, 1, light);
+    dots.setPixel(1, 0, face);
+    dots.setPixel(0, 1, face);
+    return QBrush(dots);
+}
+
+// The ground of something checked: dotted, lighter than a button and darker
+// than a menu, in a thin sunken frame (lit along the bottom and right edge
+// by lightEdge).
 void SunkenChecked(QPainter& painter, const QRect& r, TColor lightEdge)
 {
-    painter.fillRect(r, System(clBtnFace));
-    painter.fillRect(r, QBrush(System(clBtnHighlight), Qt::Dense4Pattern));
+    painter.fillRect(r, Dotted());
     Bevel(painter, r, System(clBtnShadow), System(lightEdge));
 }
 
@@ -104,10 +118,9 @@ void TLibraryStyle::DrawScrollBar(const QStyleOptionComplex* option, QPainter* p
     const bool horizontal = bar->orientation == Qt::Horizontal;
     const bool enabled = (bar->state & State_Enabled) && bar->maximum > bar->minimum;
     painter->save();
-    // The trough: button face dotted with the highlight, lighter than the thumb.
+    // The trough: dotted, lighter than the thumb.
     const QRect groove = subControlRect(CC_ScrollBar, bar, SC_ScrollBarGroove, widget);
-    painter->fillRect(groove, System(clBtnFace));
-    painter->fillRect(groove, QBrush(System(clBtnHighlight), Qt::Dense4Pattern));
+    painter->fillRect(groove, Dotted());
     if (enabled) {
         const QRect thumb = subControlRect(CC_ScrollBar, bar, SC_ScrollBarSlider, widget);
         if (thumb.isValid()) {
