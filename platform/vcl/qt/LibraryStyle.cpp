@@ -11,6 +11,8 @@
 #include <QStyleOption>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace {
 
 QColor System(TColor color) { return ColorToQColor(color); }
@@ -152,12 +154,24 @@ void TLibraryStyle::DrawScrollBar(const QStyleOptionComplex* option, QPainter* p
     painter->restore();
 }
 
+namespace {
+// A style the user asked Qt for (-style NAME, QT_STYLE_OVERRIDE) stays.
+bool StyleChosen()
+{
+    if (qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE")) return true;
+    const QStringList arguments = QCoreApplication::arguments();
+    return std::any_of(arguments.begin(), arguments.end(),
+                       [](const QString& a) { return a == "-style" || a.startsWith("-style="); });
+}
+} // namespace
+
 void InstallLibraryLook()
 {
-    static QPointer<TLibraryStyle> installed;
-    if (installed || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-    installed = new TLibraryStyle();
-    QApplication::setStyle(installed);  // the application owns its style
+    static QPointer<QCoreApplication> lookedAfter;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (lookedAfter == application || !qobject_cast<QApplication*>(application)) return;
+    lookedAfter = application;
+    if (!StyleChosen()) QApplication::setStyle(new TLibraryStyle());  // the application owns its style
     const QFont font = TFont().ToQFont();
     QApplication::setFont(font);
     QToolTip::setFont(font);

@@ -24,6 +24,7 @@ private:
     void DrawScrollBar(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const;
 };
 
-// Makes TLibraryStyle the application's style and the controls' default
-// font its font; once, on the running Qt application.
+// Makes TLibraryStyle the application's style (unless the user asked Qt
+// for one: -style NAME, QT_STYLE_OVERRIDE) and the controls' default font
+// its font; once for each Qt application.
 void InstallLibraryLook();
