@@ -29,7 +29,7 @@ private:
         for (int i = 0; i < list.Count; ++i) {
             TObject* value = list.ObjectValue(i);
             if (!value) continue;
-            Line(list.NodeCaption(i));
+            Line(list.NodeCaption(i, value));
             const bool onPath = std::find(FPath.begin(), FPath.end(), value) != FPath.end();
             if (!ClassCast<TComponent>(value) && !onPath) Objects(value);
         }

@@ -1,6 +1,7 @@
 // The texts of one row of the property pane, read from the property list:
 // the property's name and the detail its sub-items are filled from (value,
-// type name and kind name, each ended by "\n").
+// type name and kind name, each ended by "\n"), and for a class-typed
+// property the object it holds.
 #pragma once
 
 #include "PList.h"
@@ -11,6 +12,9 @@ struct TPaneRow {
     std::int32_t Kind = tkUnknown;
     AnsiString Name;
     AnsiString Detail;
+    // What a Class-kind property held when its value text was made: one
+    // read gives both. None for other kinds and for a read that failed.
+    TObject* Held = nullptr;
 };
 
 // The row of the property at index (0 <= index < list.Count), as GetRow

@@ -40,11 +40,17 @@ TPropsView::TPropsView(TComponent* AOwner) : TForm(AOwner)
     ReadFormDescription();
     BackNode = nullptr;
     PropList = std::make_unique<TCPropInfoList>();
+    FTree = std::make_unique<TObjectTree>(*TreeView1, FWork, [this](const TObject* object) { ObjectEnded(object); });
+    FPane = std::make_unique<TPropertyPane>(*ListView1, *PropList, *FTree, FWork);
+    FWork.OnSettle = [this] { Settle(); };
 }
 
 TPropsView::~TPropsView()
 {
-    FShown.Release();
+    FWork.Forget();
+    FWork.OnSettle = nullptr;
+    FTree->Release();
+    FPane.reset();
     PropList.reset();
 }
 
@@ -64,14 +70,25 @@ void TPropsView::FormActivate(TObject*)
 
 void TPropsView::CloseMenuItemClick(TObject*) { Close(); }
 
-TObject* TPropsView::NodeObject(const TTreeNode* node)
+void TPropsView::ObjectEnded(const TObject* object)
 {
-    return node ? static_cast<TObject*>(node->Data()) : nullptr;
+    if (object == RootComponent) RootComponent = nullptr;
+    FPane->ObjectEnded(object);
 }
 
-TObject* TPropsView::ObjectOrParentObject(const TTreeNode* node)
+void TPropsView::Settle()
 {
-    if (!node) return nullptr;
-    if (TObject* object = NodeObject(node)) return object;
-    return NodeObject(node->GetParent());
+    // What holds a node, named by id before the removal: an id of a node
+    // that went finds nothing after it.
+    const auto idOf = [](const TTreeNode* node) { return node ? node->ItemId() : 0; };
+    const std::uint64_t back = idOf(BackNode);
+    const std::uint64_t root = idOf(RootNode);
+    const bool hadSelection = TreeView1->Selected() != nullptr;
+    if (FTree->Settle()) {
+        const TTreeNodes& nodes = *TreeView1->Items();
+        if (BackNode && !nodes.GetNode(back)) BackNode = nullptr;
+        if (RootNode && !nodes.GetNode(root)) RootNode = nullptr;
+        if (hadSelection && !TreeView1->Selected()) FPane->SelectionLost();
+    }
+    FPane->Settle();
 }

@@ -14,7 +14,9 @@
 #include "Menus.h"
 #include "PList.h"
 
-#include "ShownObjects.h"
+#include "BrowserWork.h"
+#include "ObjectTree.h"
+#include "PropertyPane.h"
 
 #include <memory>
 #include <vector>
@@ -92,21 +94,17 @@ public:
     // closes it.
     void ShowFor(TComponent* root);
 
-    // The object tree.
+    // The object tree. Asked for while other work of the browser runs, a
+    // rebuild replaces it, and runs once it has ended (BrowserWork.h).
     void RebuildTree();
+    // The branches of object below node, with the view toggles as they stand.
     void AddBranches(TTreeNode* node, TObject* object);
-    void AddOwnedBranches(TTreeNode* node, TObject* object);
-    void AddObjectsBranch(TTreeNode* node, TObject* object);
-    TTreeNode* OwnerNodeOf(TTreeNode* node) const;
-    bool IsReferenceNode(TTreeNode* node) const;
-    TTreeNode* FindObjectNode(TObject* object);
-    // Records node, just added, as showing its object: when that ends, the
-    // node goes (PropViewWatch.cpp). reference: whether node is a reference
-    // node, which the builder knows from where it adds the node.
-    // Returns whether the object was shown by an earlier node of this tree.
-    bool WatchNode(TTreeNode* node, bool reference);
+    TTreeNode* OwnerNodeOf(TTreeNode* node) const { return FTree->OwnerNodeOf(node); }
+    bool IsReferenceNode(TTreeNode* node) const { return FTree->IsReferenceNode(node); }
+    TTreeNode* FindObjectNode(TObject* object) { return FTree->FindObjectNode(object); }
 
-    // The property pane.
+    // The property pane. Asked for while other work runs, a fill waits for
+    // it and then lists the node selected by then.
     void FillPropertyList(TObject* object);
     void RefreshPropertyList();
     TTypeKinds SelectedKinds() const;
@@ -146,46 +144,31 @@ private:
         TObject* Object = nullptr;
         AnsiString Group;
     };
-    static TNodeAddress AddressOf(const TTreeNode* node);
+    TNodeAddress AddressOf(const TTreeNode* node) const;
     TTreeNode* NodeAt(const TNodeAddress& address);
 
-    // The object a node shows: its own, or its parent's for a group node.
-    static TObject* NodeObject(const TTreeNode* node);
-    static TObject* ObjectOrParentObject(const TTreeNode* node);
+    // The work itself, run under the hold (PropViewTree.cpp, PropViewPane.cpp,
+    // PropViewNavigation.cpp).
+    void BuildTree();
+    TObjectTree::TOptions TreeOptions() const;
+    void FillPane(const TObject* object);
+    void RefreshPane();
+    void GoToLinked();
+    void GoBack();
+    // The object a node shows: its own, or its parent's for a group node;
+    // none for an inert node.
+    TObject* NodeObject(const TTreeNode* node) const { return FTree->ObjectOf(node); }
+    TObject* ObjectOrParentObject(const TTreeNode* node) const { return FTree->ObjectOrParentObject(node); }
     void ApplyPreset(TAction* preset, TTypeKinds kinds);
+    // A shown object ended: the root or the pane's object may be it.
+    void ObjectEnded(const TObject* object);
+    // Removes what ended under the hold, and lets go of the nodes that went.
+    void Settle();
 
-    // Builds the branches below a node (PropViewTree.cpp).
-    class TBranchBuilder;
-
-    // Objects ending while the browser shows them (PropViewWatch.cpp). The
-    // nodes that show object go, with the groups they leave empty; the pane
-    // empties when it lists object or its selected node goes, its other rows
-    // stop linking to deleted nodes; Go back lets go of a deleted node.
-    // Nothing reads object. While the tree is being built the drop waits
-    // for the build to end; while the pane fills, emptying it waits for the
-    // fill.
-    void ObjectEnded(const TObject* object, TShownObjects::TChain chain);
-    void DropNodes(const TObject* object, TShownObjects::TChain chain);
-    // object ended while the tree was being built: its nodes wait to go.
-    bool EndedMeanwhile(const TObject* object) const;
-
-    // Every object node of the tree, by object.
-    TShownObjects FShown{[this](const TObject* object, TShownObjects::TChain chain) { ObjectEnded(object, chain); }};
-    // The count of owner changes when the tree was cleared: while it stands,
-    // the records tell which nodes are references (FindObjectNode).
-    std::uint64_t FOwnerChangesAtClear = 0;
-    // Work in progress that an object's end must not pull from under it.
-    bool FBuilding = false;
-    bool FFilling = false;
-    bool FDropping = false;  // a change of selection meanwhile fills nothing
-    // The pane's object or selected node went during a fill: the pane
-    // empties once the fill stops.
-    bool FPaneEnded = false;
-    struct TEnded {
-        const TObject* Object;
-        TShownObjects::TChain Chain;
-    };
-    std::vector<TEnded> FEndedMeanwhile;
+    // The one hold over the browser's work, and the work that waits for it.
+    TBrowserWork FWork;
+    std::unique_ptr<TObjectTree> FTree;
+    std::unique_ptr<TPropertyPane> FPane;
 };
 
 // The unit's window variable; the browser window itself lives in the expert.

@@ -1,12 +1,6 @@
 // The property pane: its rows, the type filters, the presets and Refresh.
 #include "PropViewMain.h"
 
-#include "FailureReport.h"
-#include "FlagScope.h"
-#include "PaneRow.h"
-
-#include <utility>
-
 namespace {
 
 constexpr TTypeKinds Kinds(std::initializer_list<TTypeKind> kinds)
@@ -50,58 +44,26 @@ TTypeKinds TPropsView::SelectedKinds() const
 void TPropsView::FillPropertyList(TObject* object)
 {
     if (!object) return;
-    // A property that cannot be read still gets its row and the rows after
-    // it are filled; a failure other than the platform's Exception is told
-    // once for the whole fill, after the list is shown again. A reader that
-    // ends the object stops the fill, and the pane is left empty.
-    TFailureReport failures;
-    {
-        TListItems* rows = ListView1->Items();
-        const TListItems::TUpdate update(*rows);
-        const TFlagScope filling(FFilling);
-        FPaneEnded = false;
-        rows->Clear();
-        PropList->Load(object, SelectedKinds());
-        for (int i = 0; i < PropList->Count && !FPaneEnded; ++i) {
-            const TPaneRow texts = ReadPaneRow(*PropList, i, failures);
-            if (FPaneEnded) break;
-            TListItem* row = rows->Add();
-            if (texts.Kind == tkClass) {
-                // A read that fails leaves the row without a link; its value
-                // text already shows the failure.
-                TObject* held = nullptr;
-                try {
-                    held = PropList->ObjectValue(i);
-                } catch (const Exception&) {
-                    held = nullptr;
-                } catch (...) {
-                    failures.Note();
-                }
-                if (FPaneEnded) break;
-                if (held) row->SetData(FindObjectNode(held));
-            }
-            row->SetImageIndex(texts.Kind);
-            row->SetCaption(texts.Name);
-            row->SubItems()->SetText(texts.Detail);
-        }
-        if (std::exchange(FPaneEnded, false)) {
-            rows->Clear();
-            PropList->Clear();
-            }
-    }
-    failures.Show();
+    // Waiting, the fill lists what is selected once the running work ends:
+    // object may be gone by then.
+    if (FWork.Busy())
+        FWork.Ask(TBrowserWork::TKind::Fill, [this] { RefreshPane(); });
+    else
+        FWork.Ask(TBrowserWork::TKind::Fill, [this, object] { FillPane(object); });
 }
 
-void TPropsView::RefreshPropertyList()
+void TPropsView::FillPane(const TObject* object) { FPane->Fill(object, SelectedKinds()); }
+
+void TPropsView::RefreshPropertyList() { FWork.Ask(TBrowserWork::TKind::Fill, [this] { RefreshPane(); }); }
+
+void TPropsView::RefreshPane()
 {
-    TTreeNode* node = TreeView1->Selected();
-    if (!node) return;
-    FillPropertyList(ObjectOrParentObject(node));
+    if (TObject* object = ObjectOrParentObject(TreeView1->Selected())) FillPane(object);
 }
 
 void TPropsView::TreeView1Change(TObject*, TTreeNode* Node)
 {
-    if (!Node || !Node->GetSelected() || FDropping) return;
+    if (!Node || !Node->GetSelected()) return;
     FillPropertyList(ObjectOrParentObject(Node));
 }
 
@@ -158,7 +120,7 @@ void TPropsView::CearAll1Click(TObject*) { SetAllKindFilters(false); }
 void TPropsView::ListView1AdvancedCustomDrawItem(TCustomListView* Sender, TListItem* Item, TCustomDrawState,
                                                  TCustomDrawStage, bool&)
 {
-    if (Item->Data()) Sender->Canvas()->Font()->SetColor(clNavy);
+    if (FPane->LinkedNode(Item)) Sender->Canvas()->Font()->SetColor(clNavy);
 }
 
 void TPropsView::RefreshActionExecute(TObject*)

@@ -4,12 +4,12 @@
 
 #include <stdexcept>
 
-bool TShownObjects::Add(const TObject* object, const TTreeNode* node, bool own)
+bool TShownObjects::Add(const TObject* object, const TTreeNode* node)
 {
     if (FRecords.size() >= MaxRecords) throw std::length_error("Too many nodes show objects");
     // The record first: a watch must never name a record that is not there.
     const std::uint64_t id = node->ItemId();
-    FRecords.push_back({std::uint32_t(id), std::uint32_t(id >> 32), 0, own});
+    FRecords.push_back({std::uint32_t(id), std::uint32_t(id >> 32), 0});
     const auto at = std::uint32_t(FRecords.size());
     TChain before;
     try {
@@ -18,8 +18,13 @@ bool TShownObjects::Add(const TObject* object, const TTreeNode* node, bool own)
         FRecords.pop_back();
         throw;
     }
-    FRecords.back().Previous = before.Last;
-    return !before.Empty();
+    // Records of nodes deleted since (a subtree deleted by hand, say) leave
+    // the chain here: only a node that stands counts as showing the object.
+    const TTreeNodes& nodes = *node->Owner();
+    std::uint32_t live = before.Last;
+    while (live != 0 && !NodeOf(nodes, FRecords[live - 1].NodeId())) live = FRecords[live - 1].Previous;
+    FRecords.back().Previous = live;
+    return live != 0;
 }
 
 void TShownObjects::Clear()

@@ -34,11 +34,10 @@ public:
 
     explicit TShownObjects(TEndHandler onEnd) : FOnEnd(std::move(onEnd)) {}
 
-    // node, just added, shows object (alive); own tells whether it is one of
-    // the object's own nodes rather than a reference to it. Returns whether
-    // an earlier node of this tree shows it too (one look-up of the object's
-    // watch where Shows and Add would take two).
-    bool Add(const TObject* object, const TTreeNode* node, bool own);
+    // node, just added, shows object (alive). Returns whether an earlier
+    // node of this tree that still stands shows it too, in one look-up of
+    // the object's watch.
+    bool Add(const TObject* object, const TTreeNode* node);
     // Starts fetching object's watch into the cache: a node for it follows soon.
     static void Prefetch(const TObject* object)
     {
@@ -51,17 +50,11 @@ public:
 
     // The chain of a live object.
     TChain ChainOf(const TObject* object) const;
-    bool Shows(const TObject* object) const { return !ChainOf(object).Empty(); }
     // Calls f for each node of chain that is still in nodes, the latest first.
     template <class F> void ForEachNode(TChain chain, const TTreeNodes& nodes, F&& f) const
     {
-        Walk<false>(chain, nodes, f);
-    }
-    // The same for the nodes added as own nodes only: the others are passed
-    // over without a look at them.
-    template <class F> void ForEachOwnNode(TChain chain, const TTreeNodes& nodes, F&& f) const
-    {
-        Walk<true>(chain, nodes, f);
+        for (std::uint32_t at = chain.Last; at != 0; at = FRecords[at - 1].Previous)
+            if (TTreeNode* node = NodeOf(nodes, FRecords[at - 1].NodeId())) f(node);
     }
 
 private:
@@ -70,19 +63,12 @@ private:
     struct TRecord {
         std::uint32_t IdLow;
         std::uint32_t IdHigh;
-        std::uint32_t Previous : 31;  // the object's record before, + 1; 0: none
-        std::uint32_t Own : 1;
+        std::uint32_t Previous;  // the object's record before, + 1; 0: none
         std::uint64_t NodeId() const { return std::uint64_t(IdHigh) << 32 | IdLow; }
     };
     static_assert(sizeof(TRecord) == 12);
-    static constexpr std::uint32_t MaxRecords = (std::uint32_t(1) << 31) - 1;
+    static constexpr std::uint32_t MaxRecords = ~std::uint32_t(0) - 1;
     static TTreeNode* NodeOf(const TTreeNodes& nodes, std::uint64_t id);
-    template <bool OwnOnly, class F> void Walk(TChain chain, const TTreeNodes& nodes, F& f) const
-    {
-        for (std::uint32_t at = chain.Last; at != 0; at = FRecords[at - 1].Previous)
-            if (!OwnOnly || FRecords[at - 1].Own)
-                if (TTreeNode* node = NodeOf(nodes, FRecords[at - 1].NodeId())) f(node);
-    }
     // A watch keeps the generation in its high half and the chain in its low one.
     TChain Current(std::uint64_t value) const;
     void ObjectEnding(const TObject* object, std::uint64_t value) noexcept override;

@@ -15,18 +15,7 @@ constexpr std::array<const char*, TypeKindCount> KindNames = {
     "WChar",   "LString", "WString", "Variant",     "Array",  "Record",    "Interface", "Int64", "DynArray",
 };
 
-// An object held by a Class-kind property: "NULL" for none, a component's
-// name ("???" when it has none), else the property's own name.
-AnsiString ObjectText(const TObject* instance, PPropInfo p)
-{
-    const TObject* o = GetObjectProp(instance, p, nullptr);
-    if (!o) return "NULL";
-    // A tree's worth of these texts is made at every rebuild: the class
-    // record's test, not dynamic_cast.
-    if (const auto* c = ClassCast<TComponent>(o)) return c->Name().empty() ? AnsiString("???") : c->Name();
-    return p->Name.Str();
-}
-
+AnsiString ObjectText(const TObject* instance, PPropInfo p) { return HeldObjectText(p, GetObjectProp(instance, p, nullptr)); }
 // An event: "NULL" without a handler, else the handler's owner (a
 // component's name, or the class name of any other object), "::" and the
 // published name of the handler.
@@ -72,6 +61,15 @@ AnsiString ReadValueText(const TObject* instance, PPropInfo p)
 }
 
 } // namespace
+
+AnsiString HeldObjectText(PPropInfo p, const TObject* o)
+{
+    if (!o) return "NULL";
+    // A tree's worth of these texts is made at every rebuild: the class
+    // record's test, not dynamic_cast.
+    if (const auto* c = ClassCast<TComponent>(o)) return c->Name().empty() ? AnsiString("???") : c->Name();
+    return p->Name.Str();
+}
 
 IMPLEMENT_CLASS(TCPropInfoList, PList) {}
 
@@ -120,7 +118,7 @@ TObject* TCPropInfoList::ObjectValue(std::int32_t AIndex) const
 {
     const PPropInfo p = PropInfoAt(AIndex);
     if (p->PropType()->Kind != tkClass) return nullptr;
-    return GetObjectProp(Instance, p->Name.View(), nullptr);
+    return GetObjectProp(Instance, p, nullptr);
 }
 
 AnsiString TCPropInfoList::ValueText(PPropInfo AProp) const
@@ -151,6 +149,12 @@ AnsiString TCPropInfoList::NodeCaption(std::int32_t AIndex) const
 {
     const PPropInfo p = PropInfoAt(AIndex);
     return p->PropType()->Name + "* " + ValueText(p);
+}
+
+AnsiString TCPropInfoList::NodeCaption(std::int32_t AIndex, const TObject* AValue) const
+{
+    const PPropInfo p = PropInfoAt(AIndex);
+    return p->PropType()->Name + "* " + HeldObjectText(p, AValue);
 }
 
 IMPLEMENT_CLASS(TCClassesPropInfoList, PList) {}

@@ -74,7 +74,15 @@ public:
     // The tree text of the property at AIndex (0 <= AIndex < Count): its
     // declared type name, "* ", then its value text.
     AnsiString NodeCaption(std::int32_t AIndex) const;
+    // The same for AValue, the object just read from that Class-kind
+    // property: the property is not read again, so a reader that gives a new
+    // object at each read still gives one caption for the object shown.
+    AnsiString NodeCaption(std::int32_t AIndex, const TObject* AValue) const;
 };
+
+// The value text of a Class-kind property p that holds o: "NULL" for none, a
+// component's name ("???" when it has none), else the property's own name.
+AnsiString HeldObjectText(PPropInfo p, const TObject* o);
 
 // The class-typed published properties of one object.
 class TCClassesPropInfoList : public TCPropInfoList {

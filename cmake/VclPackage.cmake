@@ -2,7 +2,7 @@
 # <NAME>.bpl that carries its manifest (see platform/toolsapi/PackageFormat.h).
 #
 #   vcl_add_package(NAME IDEQuillex5
-#     DESCRIPTION "QTV BCB IDE Quillex Expert"
+#     DESCRIPTION "QTV IDE Quillex Expert"
 #     FLAGS 0x48000003
 #     REQUIRES VCL50
 #     UNITS Sysinit Windows:0x0C ... PList IDEQuillexExpert IDEQuillex5
@@ -44,8 +44,9 @@
 # can interpose.
 if(VCL_PACKAGE_SDK)
   # The author's project: VCL50Config.cmake has set VCL_PACKAGE_LIBRARY
-  # (VCL50::vcl50) and VCL_PACKAGE_INSTALL_DIR.
+  # (VCL50::vcl50), VCL_PACKAGE_INSTALL_DIR and VCL_SDK_VERSION.
 else()
+  set(VCL_SDK_VERSION ${PROJECT_VERSION})
   # The installed layout, relative to the prefix; the build tree mirrors it
   # (bin/, lib/, lib/ide5/packages/), so ide5 finds its library and its
   # packages at the same relative places in both.
@@ -58,7 +59,23 @@ else()
   endif()
 endif()
 
+# Every module records the SDK it is built against (the SDKVERSION resource
+# of its manifest), and ide5 refuses, before any of its code runs, a module
+# of an SDK it cannot load (platform/toolsapi/SdkVersion.h).
+if(NOT VCL_SDK_VERSION MATCHES "^([0-9]+)\\.([0-9]+)")
+  message(FATAL_ERROR "VclPackage.cmake: VCL_SDK_VERSION '${VCL_SDK_VERSION}' is not MAJOR.MINOR")
+endif()
+set(VCL_SDK_VERSION_MAJOR ${CMAKE_MATCH_1})
+set(VCL_SDK_VERSION_MINOR ${CMAKE_MATCH_2})
+
 function(vcl_add_package)
+  # An author's project that names no build type is built as the IDE's own
+  # packages are, optimized with debugging information, not unoptimized.
+  get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+  if(VCL_PACKAGE_SDK AND NOT multi_config AND NOT CMAKE_BUILD_TYPE)
+    set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "The build type: RelWithDebInfo unless given" FORCE)
+    message(STATUS "vcl_add_package: no CMAKE_BUILD_TYPE given, building RelWithDebInfo")
+  endif()
   cmake_parse_arguments(PARSE_ARGV 0 pkg ""
     "NAME;DESCRIPTION;FLAGS;OPTIONS;OUTPUT_DIRECTORY" "UNITS;REQUIRES;SOURCES;LIBRARIES")
   if(pkg_UNPARSED_ARGUMENTS)
@@ -139,10 +156,11 @@ constexpr std::array<std::string_view, @requires_count@> Requires{{@requires@}};
 constexpr std::array<TManifestUnit, @units_count@> Contains{{
     @units@}};
 constexpr std::array<std::uint8_t, @options_count@> Options{{@options@}};
-constexpr TManifestSpec Spec{Description, @flags@u, Requires, Contains, Options};
+constexpr TManifestFields Fields{Description, @flags@u, Requires, Contains, Options,
+                                 {@VCL_SDK_VERSION_MAJOR@u, @VCL_SDK_VERSION_MINOR@u}};
 } // namespace
 
-VCL_PACKAGE_MANIFEST(Spec)
+VCL_PACKAGE_MANIFEST(Fields)
 ]])
 
   add_library(${pkg_NAME} MODULE ${pkg_SOURCES} ${manifest})

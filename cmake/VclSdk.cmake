@@ -9,7 +9,9 @@
 # The public headers are those of the include directories each floor passes
 # on (INTERFACE_INCLUDE_DIRECTORIES): the folders of rtl, classes and
 # toolsapi and vcl's four wings, never vcl's private qt/ bridges nor the
-# host, which no floor passes on. The installed library carries what the
+# host, which no floor passes on. A floor's internal headers, which no public
+# header includes and a package needs not (its VCL_INTERNAL_HEADERS: the
+# package loader's parts, the description parser), are not installed. The installed library carries what the
 # floors pass on to their users (compile options and definitions) itself,
 # as the floors are object libraries of this tree that are not installed.
 #
@@ -25,9 +27,15 @@ function(vcl_install_sdk library)
   set(headers "")
   foreach(floor IN LISTS sdk_FLOORS)
     get_target_property(dirs ${floor} INTERFACE_INCLUDE_DIRECTORIES)
+    get_target_property(internal ${floor} VCL_INTERNAL_HEADERS)
     foreach(dir IN LISTS dirs)
       file(GLOB found CONFIGURE_DEPENDS ${dir}/*.h)
-      list(APPEND headers ${found})
+      foreach(header IN LISTS found)
+        get_filename_component(name ${header} NAME)
+        if(NOT internal OR NOT name IN_LIST internal)
+          list(APPEND headers ${header})
+        endif()
+      endforeach()
     endforeach()
     foreach(property INTERFACE_COMPILE_OPTIONS INTERFACE_COMPILE_DEFINITIONS)
       get_target_property(values ${floor} ${property})
@@ -50,6 +58,10 @@ function(vcl_install_sdk library)
     list(APPEND names ${name})
   endforeach()
   install(FILES ${headers} DESTINATION ${VCL_INSTALL_INCLUDEDIR})
+  # The same list for the ABI check (tests/abi), one header a line.
+  list(JOIN headers "\n" header_lines)
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/sdk/public-headers.txt CONTENT "${header_lines}\n")
+  set(VCL_SDK_PUBLIC_HEADERS ${CMAKE_BINARY_DIR}/sdk/public-headers.txt CACHE INTERNAL "The SDK's public headers, listed")
   target_include_directories(${library} INTERFACE $<INSTALL_INTERFACE:${VCL_INSTALL_INCLUDEDIR}>)
 
   install(TARGETS ${library} EXPORT VCL50Targets LIBRARY DESTINATION ${VCL_INSTALL_LIBDIR})

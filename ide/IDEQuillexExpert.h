@@ -2,21 +2,19 @@
 // over the IDE's application object.
 #pragma once
 
+#include "Interfaced.h"
 #include "ToolsAPI.h"
 
-#include <cstdint>
 #include <memory>
 
 class TPropsView;
 
-class TCIDEQuillexExpert : public IOTAMenuWizard {
+// QueryInterface, AddRef, Release and the count of references, RefCount,
+// are TInterfaced's.
+class TCIDEQuillexExpert : public TInterfaced<IOTAMenuWizard> {
 public:
     TCIDEQuillexExpert();
 
-    // IUnknown
-    HRESULT QueryInterface(const GUID& iid, void** out) override;
-    ULONG AddRef() override;
-    ULONG Release() override;
     // IOTANotifier: nothing to do.
     void AfterSave() override {}
     void BeforeSave() override {}
@@ -31,13 +29,8 @@ public:
     AnsiString GetMenuText() override;
 
     // Destroys the browser window, if there is one. Runs from the last Release.
-    virtual ~TCIDEQuillexExpert();
+    ~TCIDEQuillexExpert() override;
 
-    TCIDEQuillexExpert(const TCIDEQuillexExpert&) = delete;
-    TCIDEQuillexExpert& operator=(const TCIDEQuillexExpert&) = delete;
-
-    // The number of outstanding interface references.
-    std::int32_t RefCount = 0;
     // The browser window, created by the first Execute and kept until the
     // expert goes.
     std::unique_ptr<TPropsView> View;

@@ -1,7 +1,5 @@
 #include "TestWizard.h"
 
-#include "Windows.h"
-
 #include <utility>
 
 TTestWizard::TTestWizard(TTestWizardSetup setup)
@@ -17,28 +15,24 @@ TTestWizard::~TTestWizard()
 
 HRESULT TTestWizard::QueryInterface(const GUID& iid, void** out)
 {
-    *out = nullptr;
-    if (iid == IUnknown::IID || iid == IOTANotifier::IID || iid == IOTAWizard::IID ||
-        (FSetup.Menu && iid == IOTAMenuWizard::IID))
-        *out = static_cast<IOTAMenuWizard*>(this);
-    if (!*out) return E_NOINTERFACE;
-    AddRef();
-    return S_OK;
+    if (!FSetup.Menu && iid == IOTAMenuWizard::IID) {
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    return TInterfaced::QueryInterface(iid, out);
 }
 
 ULONG TTestWizard::AddRef()
 {
     ++FTally.AddRefs;
-    return ULONG(InterlockedIncrement(&FRefCount));
+    return TInterfaced::AddRef();
 }
 
 ULONG TTestWizard::Release()
 {
     // Counted before the count falls: the last Release frees the wizard.
     ++FTally.Releases;
-    const std::int32_t count = InterlockedDecrement(&FRefCount);
-    if (count == 0) delete this;
-    return ULONG(count);
+    return TInterfaced::Release();
 }
 
 AnsiString TTestWizard::GetIDString() { return FSetup.Id; }

@@ -12,6 +12,7 @@
 // derives, and calls this class for everything else.
 #pragma once
 
+#include "Interfaced.h"
 #include "ToolsAPI.h"
 
 #include <cstdint>
@@ -43,12 +44,11 @@ struct TTestWizardSetup {
     TWizardTally* Tally = nullptr;
 };
 
-class TTestWizard : public IOTAMenuWizard {
+// Its reference counting is TInterfaced's, counted on the way.
+class TTestWizard : public TInterfaced<IOTAMenuWizard> {
 public:
     explicit TTestWizard(TTestWizardSetup setup = {});
-    TTestWizard(const TTestWizard&) = delete;
-    TTestWizard& operator=(const TTestWizard&) = delete;
-    virtual ~TTestWizard();
+    ~TTestWizard() override;
 
     HRESULT QueryInterface(const GUID& iid, void** out) override;
     ULONG AddRef() override;
@@ -64,12 +64,11 @@ public:
     AnsiString GetMenuText() override;
 
     // The references held on it now.
-    int RefCount() const { return FRefCount; }
+    int RefCount() const { return TInterfaced::RefCount; }
     const TWizardTally& Tally() const { return FTally; }
 
 private:
     TTestWizardSetup FSetup;
     TWizardTally FOwnTally;
     TWizardTally& FTally;
-    std::int32_t FRefCount = 0;
 };

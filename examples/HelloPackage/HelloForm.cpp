@@ -1,6 +1,5 @@
 #include "HelloForm.h"
 
-#include "ClassBuilder.h"
 
 IMPLEMENT_CLASS(THelloForm, HelloForm)
 {

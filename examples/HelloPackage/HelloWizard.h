@@ -1,23 +1,16 @@
 // The sample's menu wizard: Help > Hello Form opens the sample's form.
 #pragma once
 
+#include "Interfaced.h"
 #include "ObjectLife.h"
 #include "ToolsAPI.h"
 
-#include <cstdint>
-
 class THelloForm;
 
-class THelloWizard final : public IOTAMenuWizard {
+// TInterfaced counts the references the IDE holds and answers
+// QueryInterface for the four interfaces of the chain.
+class THelloWizard final : public TInterfaced<IOTAMenuWizard> {
 public:
-    THelloWizard() = default;
-    THelloWizard(const THelloWizard&) = delete;
-    THelloWizard& operator=(const THelloWizard&) = delete;
-
-    // IUnknown: the IDE holds the wizard by reference counts.
-    HRESULT QueryInterface(const GUID& iid, void** out) override;
-    ULONG AddRef() override;
-    ULONG Release() override;
     // IOTANotifier: nothing to do.
     void AfterSave() override {}
     void BeforeSave() override {}
@@ -32,9 +25,8 @@ public:
     AnsiString GetMenuText() override { return "Hello Form"; }
 
 private:
-    ~THelloWizard();
+    ~THelloWizard() override;
 
-    std::int32_t FRefCount = 0;
     // The form is the application's (it is owned by Application, so the IDE
     // frees it when the package goes); the wizard only finds it again, and
     // a weak reference turns to none when it has gone.

@@ -34,6 +34,9 @@ void RegisterClass(TClass cls)
     if (!cls) return;
     if (!cls->InheritsFrom(__classid<TPersistent>()))
         throw EFilerError("Class " + cls->ClassName() + " cannot be registered: it is not a TPersistent");
+    // Published here, so that a member the type information cannot hold
+    // fails the registration, naming it.
+    (void)cls->Properties();
     TRegistry& r = Registry();
     const std::lock_guard guard(r.Lock);
     const auto it = r.Named(cls->ClassName().View());

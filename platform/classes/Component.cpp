@@ -4,7 +4,6 @@
 #include "Filer.h"
 
 #include <algorithm>
-#include <atomic>
 
 IMPLEMENT_CLASS(EComponentError, Classes) {}
 
@@ -113,12 +112,6 @@ void TComponent::UnindexName(TComponent* component)
     if (it != FNames.end() && it->second == component) FNames.erase(it);
 }
 
-namespace {
-std::atomic<std::uint64_t> OwnerChangeCount{0};
-} // namespace
-
-std::uint64_t TComponent::OwnerChanges() { return OwnerChangeCount.load(std::memory_order_relaxed); }
-
 void TComponent::InsertComponent(TComponent* component)
 {
     if (!component || component->FOwner == this) return;
@@ -134,7 +127,6 @@ void TComponent::RemoveComponent(TComponent* component)
     NotifyAll(component, opRemove);
     ClearFieldOf(component);
     Remove(component);
-    if (!component->FComponentState.Contains(csDestroying)) OwnerChangeCount.fetch_add(1, std::memory_order_relaxed);
 }
 
 // A published field named after a component that leaves stops pointing at it.
@@ -207,7 +199,6 @@ void TComponent::DestroyComponents()
     TDestroyNesting& nesting = DestroyNesting();
     if (nesting.Depth >= TDestroyNesting::Limit) {
         // Those that wait live on a while without their owner.
-        if (!FComponents.empty()) OwnerChangeCount.fetch_add(1, std::memory_order_relaxed);
         while (!FComponents.empty()) {
             TComponent* last = FComponents.back();
             Remove(last);

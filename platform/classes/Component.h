@@ -3,6 +3,7 @@
 // component goes away.
 #pragma once
 
+#include "ClassBuilder.h"
 #include "Sets.h"
 #include "SysUtils.h"
 #include "System.h"
@@ -69,10 +70,6 @@ public:
 
     void InsertComponent(TComponent* component);
     void RemoveComponent(TComponent* component);
-    // How often, in the whole process, a component has left its owner and
-    // lived on. While the count stands, every living component has the owner
-    // it had when the count was read: what was learnt from owners holds.
-    static std::uint64_t OwnerChanges();
     // Frees every owned component, last first.
     void DestroyComponents();
 

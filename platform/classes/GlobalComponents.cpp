@@ -31,6 +31,13 @@ void UnRegisterFindGlobalComponentProc(TFindGlobalComponent proc)
     std::erase(f.Procs, proc);
 }
 
+void UnRegisterFindGlobalComponentProcsWhere(const std::function<bool(const void*)>& claimed)
+{
+    TGlobalFinders& f = GlobalFinders();
+    const std::lock_guard guard(f.Lock);
+    std::erase_if(f.Procs, [&](TFindGlobalComponent proc) { return claimed(reinterpret_cast<const void*>(proc)); });
+}
+
 TComponent* FindGlobalComponent(std::string_view name)
 {
     std::vector<TFindGlobalComponent> procs;

@@ -1,5 +1,6 @@
 #include "IdentMap.h"
 
+#include "FunctionCode.h"
 #include "SysUtils.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@ struct TIntegerConsts {
     PTypeInfo Type;
     TIdentToInt ToInt;
     TIntToIdent ToIdent;
+    const void* Map = nullptr;  // the names the converters read, when they are a map's
 };
 
 struct TConstsRegistry {
@@ -47,19 +49,27 @@ bool IntToIdent(int value, AnsiString& ident, std::span<const TIdentMapEntry> ma
     return false;
 }
 
-void RegisterIntegerConsts(PTypeInfo integerType, TIdentToInt identToInt, TIntToIdent intToIdent)
+namespace {
+
+void Register(TIntegerConsts consts)
 {
     TConstsRegistry& r = Consts();
     const std::lock_guard guard(r.Lock);
-    std::erase_if(r.Entries, [&](const TIntegerConsts& e) { return e.Type == integerType; });
-    r.Entries.push_back({integerType, std::move(identToInt), std::move(intToIdent)});
+    std::erase_if(r.Entries, [&](const TIntegerConsts& e) { return e.Type == consts.Type; });
+    r.Entries.push_back(std::move(consts));
+}
+
+} // namespace
+
+void RegisterIntegerConsts(PTypeInfo integerType, TIdentToInt identToInt, TIntToIdent intToIdent)
+{
+    Register({integerType, std::move(identToInt), std::move(intToIdent)});
 }
 
 void RegisterIntegerConsts(PTypeInfo integerType, std::span<const TIdentMapEntry> map)
 {
-    RegisterIntegerConsts(
-        integerType, [map](std::string_view ident, int& value) { return IdentToInt(ident, value, map); },
-        [map](int value, AnsiString& ident) { return IntToIdent(value, ident, map); });
+    Register({integerType, [map](std::string_view ident, int& value) { return IdentToInt(ident, value, map); },
+              [map](int value, AnsiString& ident) { return IntToIdent(value, ident, map); }, map.data()});
 }
 
 void UnRegisterIntegerConsts(PTypeInfo integerType)
@@ -67,6 +77,16 @@ void UnRegisterIntegerConsts(PTypeInfo integerType)
     TConstsRegistry& r = Consts();
     const std::lock_guard guard(r.Lock);
     std::erase_if(r.Entries, [&](const TIntegerConsts& e) { return e.Type == integerType; });
+}
+
+void UnRegisterIntegerConstsWhere(const std::function<bool(const void*)>& claimed)
+{
+    TConstsRegistry& r = Consts();
+    const std::lock_guard guard(r.Lock);
+    std::erase_if(r.Entries, [&](const TIntegerConsts& e) {
+        return claimed(e.Type) || (e.Map && claimed(e.Map)) || claimed(FunctionCode(e.ToInt)) ||
+               claimed(FunctionCode(e.ToIdent));
+    });
 }
 
 TIdentToInt FindIdentToInt(PTypeInfo integerType)

@@ -30,6 +30,10 @@ bool IntToIdent(int value, AnsiString& ident, std::span<const TIdentMapEntry> ma
 void RegisterIntegerConsts(PTypeInfo integerType, TIdentToInt identToInt, TIntToIdent intToIdent);
 void RegisterIntegerConsts(PTypeInfo integerType, std::span<const TIdentMapEntry> map);
 void UnRegisterIntegerConsts(PTypeInfo integerType);
+// Unregisters every registration that claimed(address) owns: by its type's
+// record, its map or the code of its converters. For a module that goes, so
+// that no look-up reaches into it afterwards.
+void UnRegisterIntegerConstsWhere(const std::function<bool(const void*)>& claimed);
 // The converters registered for integerType; empty functions when none are.
 TIdentToInt FindIdentToInt(PTypeInfo integerType);
 TIntToIdent FindIntToIdent(PTypeInfo integerType);

@@ -25,6 +25,7 @@
 
 #include "Component.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -48,5 +49,7 @@ TReadComponentResourceProc SetComponentResourceProc(TReadComponentResourceProc p
 using TFindGlobalComponent = TComponent* (*)(std::string_view name);
 void RegisterFindGlobalComponentProc(TFindGlobalComponent proc);
 void UnRegisterFindGlobalComponentProc(TFindGlobalComponent proc);
+// Unregisters every finder whose code claimed(address) holds (a module that goes).
+void UnRegisterFindGlobalComponentProcsWhere(const std::function<bool(const void*)>& claimed);
 // The first component a registered procedure finds, or none.
 TComponent* FindGlobalComponent(std::string_view name);

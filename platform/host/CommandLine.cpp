@@ -2,6 +2,11 @@
 
 #include "ClassBuilder.h"
 #include "OutsideText.h"
+#include "SdkVersion.h"
+
+#include <array>
+#include <cstdlib>
+#include <string_view>
 
 IMPLEMENT_CLASS(ECommandLineError, CommandLine) {}
 
@@ -17,6 +22,21 @@ TOptionValue SplitOption(const std::string& arg)
     const auto equals = arg.find('=');
     if (equals == std::string::npos) return {arg, std::nullopt};
     return {arg.substr(0, equals), arg.substr(equals + 1)};
+}
+
+// Qt's options of every widget application, which QApplication reads
+// itself: those that take a value (also after '=', which Qt takes apart
+// only for some), then those that do not.
+constexpr std::array<std::string_view, 12> QtValueOptions{
+    "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-qwindowicon",
+    "-qwindowtitle", "-session", "-style", "-stylesheet", "-display", "-geometry"};
+constexpr std::array<std::string_view, 5> QtFlagOptions{"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync"};
+
+template <std::size_t N> bool IsOneOf(const std::array<std::string_view, N>& names, std::string_view name)
+{
+    for (const auto candidate : names)
+        if (candidate == name) return true;
+    return false;
 }
 
 } // namespace
@@ -50,6 +70,19 @@ TCommandLine ParseCommandLine(std::span<const std::string> args)
         } else if (name == "--help" || name == "-h") {
             flag();
             result.Help = true;
+        } else if (name == "--version") {
+            flag();
+            result.Version = true;
+        } else if (name == "--") {
+            result.QtArguments.insert(result.QtArguments.end(), args.begin() + std::ptrdiff_t(i) + 1, args.end());
+            break;
+        } else if (IsOneOf(QtValueOptions, name)) {
+            const std::string given = value();
+            result.QtArguments.push_back(name);
+            result.QtArguments.push_back(given);
+        } else if (IsOneOf(QtFlagOptions, name)) {
+            flag();
+            result.QtArguments.push_back(args[i]);
         } else if (name.starts_with("-") && name != "-") {
             throw ECommandLineError("Unknown option " + PrintableText(name));
         } else {
@@ -62,17 +95,36 @@ TCommandLine ParseCommandLine(std::span<const std::string> args)
 AnsiString CommandLineUsage()
 {
     return "Usage: ide5 [--package FILE]... [--no-default-packages] [--script FILE|-]\n"
-           "            [--package-info FILE] [--help]\n"
+           "            [--package-info FILE] [--version] [--help] [QT-OPTION]... [-- QT-ARGUMENT...]\n"
            "\n"
            "  --package FILE         load the design package FILE (may be given several times)\n"
            "  --no-default-packages  do not load the packages of the package folders\n"
            "  --script FILE|-        run the commands of FILE (\"-\": standard input), then exit;\n"
            "                         exit status 1 when a command fails\n"
            "  --package-info FILE    print the manifest of package FILE without loading it\n"
+           "  --version              print the IDE's version and its SDK's\n"
            "  --help                 print this text\n"
+           "\n"
+           "Qt's options (-platform NAME, -style NAME, -stylesheet FILE, -reverse, ...) go to\n"
+           "Qt, and so does everything after \"--\". Without a display, run a session\n"
+           "headless with --script (it draws offscreen), or name a platform: -platform offscreen.\n"
            "\n"
            "At start-up ide5 loads every *.bpl of its package folder (../lib/ide5/packages\n"
            "from its own folder), then of the user's package folder\n"
            "($XDG_DATA_HOME/ide5/packages, by default ~/.local/share/ide5/packages);\n"
            "a file name in both is loaded from the user's folder only.\n";
+}
+
+AnsiString VersionText()
+{
+    return "ide5 " IDE5_VERSION "\nSDK " + SdkVersionText(LibrarySdkVersion()) + "\n";
+}
+
+bool NamesQtPlatform(const TCommandLine& commandLine)
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform) return true;
+    for (const auto& argument : commandLine.QtArguments)
+        if (argument == "-platform" || argument == "--platform") return true;
+    return false;
 }

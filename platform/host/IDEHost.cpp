@@ -4,12 +4,17 @@
 #include "AppBuilder.h"
 #include "DefaultPackages.h"
 #include "EditWindow.h"
+#include "Dialogs.h"
 #include "InstallPackagesDlg.h"
+#include "OutsideText.h"
 #include "ProjectManager.h"
 #include "PropertyInspector.h"
 #include "ScriptSession.h"
 #include "Unit1.h"
 #include "Unit2.h"
+
+#include <algorithm>
+#include <filesystem>
 
 TIDEHost::TIDEHost() : FServices(MakeInterface<TWizardServices>())
 {
@@ -56,12 +61,31 @@ TIDEHost::~TIDEHost() { Shutdown(); }
 
 TAppBuilder* TIDEHost::MainWindow() const { return IDEForm<TAppBuilder>("AppBuilder"); }
 
-void TIDEHost::LoadPackages(const TCommandLine& commandLine)
+bool TIDEHost::LoadPackages(const TCommandLine& commandLine)
 {
+    std::vector<std::filesystem::path> loaded;
     if (commandLine.DefaultPackages)
         for (const auto& file : DefaultPackageFiles(DefaultPackageDirectory(), UserPackageDirectory()))
-            FPackages.Load(file.string());
-    for (const auto& file : commandLine.Packages) FPackages.Load(file);
+            if (FPackages.Load(file.string())) loaded.push_back(file);
+    bool all = true;
+    for (const auto& file : commandLine.Packages) {
+        // The same file named again is only loaded already (TIDEPackages).
+        const auto installed = std::find_if(loaded.begin(), loaded.end(), [&](const std::filesystem::path& copy) {
+            std::error_code unknown;
+            return copy.filename() == std::filesystem::path(file).filename() &&
+                   !std::filesystem::equivalent(copy, file, unknown);
+        });
+        if (installed == loaded.end()) {
+            FPackages.Load(file);
+            continue;
+        }
+        ShowMessage("Cannot load package '" + PrintableText(file) + "': its copy in the package folders, '" +
+                    PrintableText(installed->string()) +
+                    "', is loaded and has registered its classes; to load this one instead, start ide5 with "
+                    "--no-default-packages (or install this one)");
+        all = false;
+    }
+    return all;
 }
 
 void TIDEHost::ShowWindows()

@@ -34,7 +34,11 @@ public:
 
     // The default packages (unless the command line says not to), then the
     // ones it names, in order. Refusals are shown, one message each.
-    void LoadPackages(const TCommandLine& commandLine);
+    // A module named with --package whose file name is that of a package
+    // loaded from the package folders is not loaded: the folders' copy
+    // has registered its classes already and wins. One message says which
+    // copy was loaded and how to load the other; the result is then false.
+    bool LoadPackages(const TCommandLine& commandLine);
     // Shows the windows a session starts with; the main window last, so
     // that it is the active one.
     void ShowWindows();

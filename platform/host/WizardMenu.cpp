@@ -45,24 +45,6 @@ void TWizardMenu::SetAnchor(TMenuItem* anchor)
     Rebuild();
 }
 
-// The steps of asking a wizard something: the first that throws is kept,
-// and the steps after it do not run.
-struct TWizardMenu::TAsking {
-    const char* Step = nullptr;
-    std::exception_ptr Failure;
-
-    template <class F> void Try(const char* step, F&& f)
-    {
-        if (Failure) return;
-        try {
-            f();
-        } catch (...) {
-            Step = step;
-            Failure = std::current_exception();
-        }
-    }
-};
-
 void TWizardMenu::Notification(TComponent* component, TOperation operation)
 {
     TComponent::Notification(component, operation);
@@ -122,15 +104,16 @@ void TWizardMenu::Refresh()
         }
         const int index = FIndices[i];
         const AnsiString id = entry->Id;
+        // Before the reference: what lets go of it counts as well.
+        TWizardCall asking(entry->Menu);
         TInterfacePtr<IOTAMenuWizard> wizard;
         TWizardState state;
         AnsiString caption;
-        TAsking asking;
         asking.Try("AddRef", [&] { wizard = entry->Menu; });
         asking.Try("GetState", [&] { state = wizard->GetState(); });
         asking.Try("GetMenuText", [&] { caption = wizard->GetMenuText(); });
         if (wizard) asking.Try("Release", [&] { wizard.Reset(); });
-        if (asking.Failure) {
+        if (asking.Failed()) {
             reports.push_back(Withdraw(index, id, asking));
             continue;
         }
@@ -149,11 +132,10 @@ void TWizardMenu::Refresh()
         if (!report.empty()) ShowMessage(report);
 }
 
-AnsiString TWizardMenu::Withdraw(int index, const AnsiString& id, const TAsking& asking)
+AnsiString TWizardMenu::Withdraw(int index, const AnsiString& id, const TWizardCall& asking)
 {
     if (!FWithdrawn.insert(index).second) return {};
-    return "The command of wizard '" + PrintableText(id) + "' is withdrawn: its " + asking.Step +
-           " failed: " + PrintableText(FailureText(asking.Failure));
+    return "The command of wizard '" + PrintableText(id) + "' is withdrawn: " + asking.Account();
 }
 
 int TWizardMenu::IndexOf(const TMenuItem* item) const
@@ -178,13 +160,13 @@ void TWizardMenu::ItemClick(TObject* Sender)
     const int index = IndexOf(item);
     const AnsiString id = entry->Id;
     const AnsiString caption = item->Caption();
+    TWizardCall asking(entry->Menu);
     // Held while it runs: what it does may take it out of the register.
     TInterfacePtr<IOTAMenuWizard> wizard;
     bool enabled = false;
-    TAsking asking;
     asking.Try("AddRef", [&] { wizard = entry->Menu; });
     asking.Try("GetState", [&] { enabled = wizard->GetState().Contains(wsEnabled); });
-    if (!asking.Failure && enabled) {
+    if (!asking.Failed() && enabled) {
         Guarded([&] {
             try {
                 wizard->Execute();
@@ -199,7 +181,7 @@ void TWizardMenu::ItemClick(TObject* Sender)
         }, this);
     }
     if (wizard) asking.Try("Release", [&] { wizard.Reset(); });
-    if (asking.Failure) {
+    if (asking.Failed()) {
         const AnsiString report = Withdraw(index, id, asking);
         Rebuild();
         if (!report.empty()) ShowMessage(report);

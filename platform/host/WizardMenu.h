@@ -25,6 +25,7 @@
 #pragma once
 
 #include "Menus.h"
+#include "WizardCall.h"
 #include "WizardServices.h"
 
 #include <set>
@@ -52,8 +53,6 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
-    struct TAsking;
-
     // Captions and states from the wizards.
     void Refresh();
     // The register's entry of the item's wizard, or none (no wizard, or withdrawn).
@@ -61,7 +60,7 @@ private:
     int IndexOf(const TMenuItem* item) const;
     // Withdraws the command of the wizard at index for good; the message
     // that says so, or "" when it was withdrawn already.
-    AnsiString Withdraw(int index, const AnsiString& id, const TAsking& asking);
+    AnsiString Withdraw(int index, const AnsiString& id, const TWizardCall& asking);
 
     TMenuItem* FAnchor = nullptr;
     TInterfacePtr<TWizardServices> FServices;

@@ -5,6 +5,7 @@
 #include "IDEHost.h"
 #include "OutsideText.h"
 #include "PackageInfo.h"
+#include "QtStart.h"
 #include "ScriptFile.h"
 #include "ScriptPrompts.h"
 
@@ -41,15 +42,22 @@ int PrintPackageInfo(const std::string& fileName)
     }
 }
 
-// A scripted session needs no display: without one it draws offscreen.
-void PreferOffscreen()
+bool HasDisplay()
 {
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
+}
+
+// A scripted session needs no display: without one it draws offscreen.
+void PreferOffscreen(const TCommandLine& commandLine)
+{
+    if (!NamesQtPlatform(commandLine) && !HasDisplay()) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 
 int RunIDE(const TCommandLine& commandLine, const std::optional<std::string>& script)
 {
+    const TQtStart qt(commandLine.QtArguments);
     Application->Initialize();
     Application->SetTitle("IDE5");
     int status = 0;
@@ -61,11 +69,15 @@ int RunIDE(const TCommandLine& commandLine, const std::optional<std::string>& sc
         if (script) prompts.emplace(out);
         TIDEHost ide;
         ide.ShowWindows();
-        ide.LoadPackages(commandLine);
+        // A package of the command line that lost to an installed copy
+        // fails the run, so that an author does not test the old code
+        // without noticing.
+        const bool packagesLoaded = ide.LoadPackages(commandLine);
         if (script)
             status = ide.RunScript(*script, out);
         else
             Application->Run();
+        if (!packagesLoaded && status == 0) status = 1;
         ide.Shutdown();
     }
     Application->Shutdown();
@@ -88,6 +100,10 @@ int main(int argc, char** argv)
         std::cout << CommandLineUsage() << '\n' << PackageFoldersText();
         return 0;
     }
+    if (commandLine.Version) {
+        std::cout << VersionText();
+        return 0;
+    }
     if (commandLine.PackageInfo) return PrintPackageInfo(*commandLine.PackageInfo);
 
     std::optional<std::string> script;
@@ -98,7 +114,10 @@ int main(int argc, char** argv)
             Complain("cannot read script " + PrintableText(*commandLine.Script) + ": " + CurrentFailure());
             return 2;
         }
-        PreferOffscreen();
+        PreferOffscreen(commandLine);
+    } else if (!HasDisplay() && !NamesQtPlatform(commandLine)) {
+        Complain(AnsiString("no display (DISPLAY and WAYLAND_DISPLAY are not set); ") + HeadlessHint);
+        return 2;
     }
     try {
         return RunIDE(commandLine, script);

@@ -353,3 +353,20 @@ public:
 private:
     TMetaClass& FMeta;
 };
+
+// Defines the class reference of Self, a class declared with DECLARE_CLASS
+// (System.h), and opens the block that publishes its members with the
+// builder p; Unit names the unit the class belongs to.
+#define IMPLEMENT_CLASS(Self, Unit)                                                            \
+    TClass Self::StaticClass()                                                                 \
+    {                                                                                          \
+        static const TMetaClass meta(                                                          \
+            #Self, Self::inherited::StaticClass(), sizeof(Self), ::FactoryFor<Self>(),         \
+            [](TMetaClass& m) {                                                                \
+                TClassBuilder<Self> b(m);                                                      \
+                Self::PublishMembers(b);                                                       \
+            },                                                                                 \
+            #Unit);                                                                            \
+        return &meta;                                                                          \
+    }                                                                                          \
+    void Self::PublishMembers([[maybe_unused]] TClassBuilder<Self>& p)

@@ -5,7 +5,12 @@
 //   DECLARE_EVENT(TNotifyEvent, TObject* Sender)
 //   button->OnClick = MakeClosure<&TForm1::Button1Click>(form);
 //   button->OnClick(button);      // calling an unbound event does nothing
+//
+// Calling an event counts the call into the module its code lies in
+// (ModuleCalls.h) while it runs.
 #pragma once
+
+#include "ModuleCalls.h"
 
 #include <typeinfo>
 
@@ -40,8 +45,10 @@ public:
 
     void operator()(Args... args) const
     {
-        if (FMethod.Code && FMethod.Data)
-            reinterpret_cast<void (*)(TObject*, Args...)>(FMethod.Code)(FMethod.Data, args...);
+        if (!FMethod.Code || !FMethod.Data) return;
+        // A handler may lie in a package module: the call is one into it.
+        const TModuleCall call(FMethod.Code);
+        reinterpret_cast<void (*)(TObject*, Args...)>(FMethod.Code)(FMethod.Data, args...);
     }
     explicit operator bool() const { return FMethod.Code != nullptr && FMethod.Data != nullptr; }
     const TMethod& Method() const { return FMethod; }

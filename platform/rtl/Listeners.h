@@ -13,8 +13,13 @@
 // callback, so a removed one leaves the list at once, even while it runs (it
 // may live in a module that is about to go); its empty entry keeps the places of
 // the others until the outermost notice is over. The list itself may end
-// during a notice; the notice then stops.
+// during a notice; the notice then stops. Each call, its copy's life
+// included, counts as a call into the module its code lies in
+// (ModuleCalls.h).
 #pragma once
+
+#include "FunctionCode.h"
+#include "ModuleCalls.h"
 
 #include <cstddef>
 #include <functional>
@@ -78,6 +83,7 @@ public:
         const std::size_t n = FEntries.size();
         for (std::size_t i = 0; i < n; ++i) {
             if (FEntries[i].Removed) continue;
+            const TModuleCall inModule(FunctionCode(FEntries[i].Listener));
             const TListener listener = FEntries[i].Listener;
             call(listener);
             if (gone) return;

@@ -4,6 +4,26 @@
 
 namespace {
 
+// Unicode's format characters (general category Cf) and its line and
+// paragraph separators: invisible, yet they reorder the text around them
+// (U+202E, right-to-left override, shows "txt.exe" as "exe.txt"), join or
+// split it, or end a line.
+constexpr struct {
+    char32_t First, Last;
+} FormatRanges[] = {
+    {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
+    {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x2028, 0x202E},
+    {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+    {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+    {0xE0020, 0xE007F}};
+
+bool IsFormatCharacter(char32_t cp)
+{
+    for (const auto& range : FormatRanges)
+        if (cp >= range.First && cp <= range.Last) return true;
+    return false;
+}
+
 // The length of the valid UTF-8 sequence at the start of s, or 0.
 std::size_t Utf8Length(std::string_view s)
 {
@@ -28,8 +48,9 @@ std::size_t Utf8Length(std::string_view s)
         cp = cp << 6 | (c & 0x3F);
     }
     if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    // C1 controls (U+0080..U+009F) drive some terminals too.
-    if (cp >= 0x80 && cp <= 0x9F) return 0;
+    // C1 controls (U+0080..U+009F) drive some terminals too; format
+    // characters are escaped as controls are.
+    if ((cp >= 0x80 && cp <= 0x9F) || IsFormatCharacter(cp)) return 0;
     return n;
 }
 

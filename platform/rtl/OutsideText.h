@@ -11,8 +11,11 @@
 // The longest outside text printed whole, in bytes.
 inline constexpr std::size_t OutsideTextLimit = 4096;
 
-// text with every control character (C0, DEL, and the C1 range of UTF-8)
-// and every byte that is not part of valid UTF-8 written as an escape
+// text with every control character (C0, DEL, and the C1 range of UTF-8),
+// every Unicode format or bidirectional control (U+200B-U+200F,
+// U+202A-U+202E, U+2066-U+2069, U+FEFF, the other characters of category
+// Cf) and line or paragraph separator (U+2028, U+2029), byte by byte, and
+// every byte that is not part of valid UTF-8 written as an escape
 // ("\n", "\t", "\\", "\x1b"), a backslash doubled; beyond limit bytes of
 // the original, the rest is cut and "...[N more bytes]" says how much.
 AnsiString PrintableText(std::string_view text, std::size_t limit = OutsideTextLimit);

@@ -23,10 +23,16 @@ public:
     ShortString(const char* text) { Assign(text ? std::string_view(text) : std::string_view()); }
     ShortString(const AnsiString& text) { Assign(text); }
 
-    // Texts longer than 255 bytes are cut at 255 bytes.
+    // Texts longer than 255 bytes are cut at 255 bytes, or before the UTF-8
+    // character that the 256th byte continues.
     void Assign(std::string_view text)
     {
-        FLength = static_cast<std::uint8_t>(text.size() > MaxLength ? MaxLength : text.size());
+        std::size_t length = text.size();
+        if (length > MaxLength) {
+            length = MaxLength;
+            for (int back = 0; back < 3 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80; ++back) --length;
+        }
+        FLength = static_cast<std::uint8_t>(length);
         if (FLength) std::memcpy(FData, text.data(), FLength);
     }
 

@@ -28,14 +28,14 @@ namespace {
 }
 
 // Runs one C conversion with the flags, width and precision the caller gave.
-template <class V> AnsiString CFormat(const AnsiString& spec, V value)
+template <class V> AnsiString CFormat(const AnsiString& conversion, V value)
 {
     char small[128];
-    const int n = std::snprintf(small, sizeof small, spec.c_str(), value);
+    const int n = std::snprintf(small, sizeof small, conversion.c_str(), value);
     if (n < 0) return {};
     if (std::size_t(n) < sizeof small) return AnsiString(small, std::size_t(n));
     AnsiString big(std::size_t(n) + 1, '\0');
-    std::snprintf(big.data(), big.size(), spec.c_str(), value);
+    std::snprintf(big.data(), big.size(), conversion.c_str(), value);
     big.resize(std::size_t(n));
     return big;
 }
@@ -123,11 +123,11 @@ AnsiString FormatArgs(std::string_view format, std::initializer_list<TVarRec> ar
         case 'x':
         case 'X': {
             if (!isInt) BadFormat(format);
-            const AnsiString spec = base + (conv == 'u' ? "llu" : conv == 'x' ? "llx" : "llX");
+            const AnsiString conversion = base + (conv == 'u' ? "llu" : conv == 'x' ? "llx" : "llX");
             const unsigned long long v = (a.Kind == TVarRec::vtInt32 && !wide64)
                                              ? static_cast<std::uint32_t>(a.Int)
                                              : static_cast<unsigned long long>(a.Int);
-            out += CFormat(spec, v);
+            out += CFormat(conversion, v);
             break;
         }
         case 'g':

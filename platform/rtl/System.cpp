@@ -7,12 +7,26 @@
 
 #include <algorithm>
 
+namespace {
+
+// A name the type information holds whole; a longer one is refused, never cut.
+ShortString WholeName(std::string_view name, const char* what, std::string_view owner)
+{
+    if (name.size() <= ShortString::MaxLength) return ShortString(name);
+    // The start of the name, cut before a character, and its length.
+    const ShortString start(name.substr(0, 64));
+    throw EPropertyError(AnsiString(what) + " " + start.Str() + "... of " + AnsiString(owner) + " is " +
+                         std::to_string(name.size()) + " bytes long; a name holds at most 255");
+}
+
+} // namespace
+
 TMetaClass::TMetaClass(const char* name, TClass parent, std::size_t instanceSize, TFactory factory,
                        TPublisher publish, const char* unitName)
     : FParent(parent), FInstanceSize(instanceSize), FFactory(factory), FPublisher(publish)
 {
     FInfo.Kind = tkClass;
-    FInfo.Name = name;
+    FInfo.Name = WholeName(name, "The class name", AnsiString("unit ") + (unitName ? unitName : "?"));
     FInfo.Data.ClassType = this;
     FInfo.Data.ParentInfo = parent ? parent->ClassInfoRef() : nullptr;
     FInfo.Data.UnitName = unitName;
@@ -58,7 +72,18 @@ void TMetaClass::Publish()
         FMethods = FParent->FMethods;
         FFields = FParent->FFields;
     }
-    if (FPublisher) FPublisher(*this);
+    if (FPublisher) {
+        try {
+            FPublisher(*this);
+        } catch (...) {
+            // Nothing half published stays: the next look publishes anew, and fails the same way.
+            FOwnProps.clear();
+            FAccessors.clear();
+            FMethods.clear();
+            FFields.clear();
+            throw;
+        }
+    }
 
     // A name published again (by this class or an ancestor) keeps its slot,
     // and the latest record takes it.
@@ -96,7 +121,7 @@ PPropInfo TMetaClass::FindProperty(std::string_view name) const
 TPropInfo& TMetaClass::NewProperty(std::string_view name, PPTypeInfo type, std::unique_ptr<TPropAccess> access)
 {
     auto p = std::make_unique<TPropInfo>();
-    p->Name = name;
+    p->Name = WholeName(name, "The published property", FInfo.Name.View());
     p->TypeInfoRef = type;
     p->Access = access.get();
     FAccessors.push_back(std::move(access));
@@ -106,12 +131,12 @@ TPropInfo& TMetaClass::NewProperty(std::string_view name, PPTypeInfo type, std::
 
 void TMetaClass::AddMethod(std::string_view name, void* code, const std::type_info& signature)
 {
-    FMethods.push_back({ShortString(name), code, &signature});
+    FMethods.push_back({WholeName(name, "The published method", FInfo.Name.View()), code, &signature});
 }
 
 void TMetaClass::AddField(std::string_view name, std::ptrdiff_t offset, TClass fieldClass)
 {
-    FFields.push_back({ShortString(name), offset, fieldClass});
+    FFields.push_back({WholeName(name, "The published field", FInfo.Name.View()), offset, fieldClass});
 }
 
 const TPublishedMethod* TMetaClass::FindMethod(std::string_view name) const

@@ -15,7 +15,10 @@
 //   }
 //
 // The block after IMPLEMENT_CLASS lists the published members; it runs once,
-// the first time the class's published members are needed.
+// the first time the class's published members are needed. IMPLEMENT_CLASS
+// is defined with the builder it needs, in ClassBuilder.h, which the
+// headers of TPersistent and TComponent (Classes.h, and every unit above:
+// Controls.h, Forms.h, ...) bring in.
 #pragma once
 
 #include "SysTypes.h"
@@ -213,17 +216,3 @@ public:                                                                         
     static void PublishMembers(TClassBuilder<Self>& p);                                        \
                                                                                                \
 private:
-
-#define IMPLEMENT_CLASS(Self, Unit)                                                            \
-    TClass Self::StaticClass()                                                                 \
-    {                                                                                          \
-        static const TMetaClass meta(                                                          \
-            #Self, Self::inherited::StaticClass(), sizeof(Self), ::FactoryFor<Self>(),         \
-            [](TMetaClass& m) {                                                                \
-                TClassBuilder<Self> b(m);                                                      \
-                Self::PublishMembers(b);                                                       \
-            },                                                                                 \
-            #Unit);                                                                            \
-        return &meta;                                                                          \
-    }                                                                                          \
-    void Self::PublishMembers([[maybe_unused]] TClassBuilder<Self>& p)

@@ -31,6 +31,7 @@ TFileSource::TFileSource(const std::string& fileName)
         throw EPackageError(S_ISREG(info.st_mode) ? AnsiString(std::strerror(error)) : AnsiString(NotAFileReason(info.st_mode)));
     }
     FSize = std::uint64_t(info.st_size);
+    FIdentity = {std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
 }
 
 TFileSource::~TFileSource() { ::close(FHandle); }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 
 class TByteSource {
 public:
@@ -44,8 +45,12 @@ public:
 
     std::uint64_t Size() const override { return FSize; }
     void Read(std::uint64_t offset, std::span<std::uint8_t> dest) const override;
+    // The open file's descriptor, and which file it is (device, inode).
+    int Handle() const { return FHandle; }
+    std::pair<std::uint64_t, std::uint64_t> Identity() const { return FIdentity; }
 
 private:
     int FHandle = -1;
     std::uint64_t FSize = 0;
+    std::pair<std::uint64_t, std::uint64_t> FIdentity;
 };

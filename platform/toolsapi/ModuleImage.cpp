@@ -1,17 +1,36 @@
 #include "ModuleImage.h"
 
-#include <algorithm>
 #include <cstring>
 #include <dlfcn.h>
-#include <execinfo.h>
 #include <link.h>
+#include <unwind.h>
 
 namespace {
 
 struct TSearch {
     const link_map* Module;
-    std::vector<std::pair<std::uintptr_t, std::uintptr_t>>& Ranges;
+    std::vector<TAddressRange>& Ranges;
 };
+
+struct TStackSearch {
+    const TModuleImage& Image;
+    bool Found = false;
+};
+
+_Unwind_Reason_Code FindFrame(_Unwind_Context* context, void* data)
+{
+    auto& search = *static_cast<TStackSearch*>(data);
+    int beforeInstruction = 0;
+    std::uintptr_t ip = _Unwind_GetIPInfo(context, &beforeInstruction);
+    // A return address lies past its call, which may be the last
+    // instruction of the module's code.
+    if (!beforeInstruction && ip > 0) --ip;
+    if (search.Image.Holds(reinterpret_cast<const void*>(ip))) {
+        search.Found = true;
+        return _URC_NORMAL_STOP;
+    }
+    return _URC_NO_REASON;
+}
 
 int CollectSegments(dl_phdr_info* info, std::size_t, void* data)
 {
@@ -38,16 +57,12 @@ TModuleImage::TModuleImage(void* handle)
     ::dl_iterate_phdr(&CollectSegments, &search);
 }
 
-bool TModuleImage::Holds(const void* address) const
-{
-    const auto a = reinterpret_cast<std::uintptr_t>(address);
-    return std::any_of(FRanges.begin(), FRanges.end(), [a](const auto& r) { return a >= r.first && a < r.second; });
-}
+bool TModuleImage::Holds(const void* address) const { return RangesHold(FRanges, address); }
 
 bool TModuleImage::IsRunning() const
 {
     if (FRanges.empty()) return false;
-    std::vector<void*> frames(4096);
-    const int count = ::backtrace(frames.data(), int(frames.size()));
-    return std::any_of(frames.begin(), frames.begin() + count, [this](const void* frame) { return Holds(frame); });
+    TStackSearch search{*this};
+    _Unwind_Backtrace(&FindFrame, &search);
+    return search.Found;
 }

@@ -4,8 +4,8 @@
 // when the module is closed.
 #pragma once
 
-#include <cstdint>
-#include <utility>
+#include "ModuleCalls.h"
+
 #include <vector>
 
 class TModuleImage {
@@ -15,10 +15,12 @@ public:
     explicit TModuleImage(void* handle);
 
     bool Holds(const void* address) const;
+    const std::vector<TAddressRange>& Ranges() const { return FRanges; }
     // Whether any return address on the calling thread's stack lies in the
     // module: its code is running, and returns into it are still to come.
+    // The whole stack is looked at, however deep it is.
     bool IsRunning() const;
 
 private:
-    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> FRanges;  // [first, last)
+    std::vector<TAddressRange> FRanges;
 };

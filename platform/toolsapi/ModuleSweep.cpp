@@ -2,6 +2,8 @@
 
 #include "ClassRegistry.h"
 #include "Forms.h"
+#include "IdentMap.h"
+#include "Reader.h"
 #include "TypInfo.h"
 
 #include <algorithm>
@@ -113,7 +115,10 @@ std::size_t SweepModule(const TModuleImage& image, void* handle)
         ClearEvents(c, image);
         return true;
     });
-    if (Application) Application->RemoveCallbacksWhere([&](const void* address) { return image.Holds(address); });
+    const auto ofModule = [&](const void* address) { return image.Holds(address); };
+    if (Application) Application->RemoveCallbacksWhere(ofModule);
     UnRegisterModuleClasses(handle);
+    UnRegisterIntegerConstsWhere(ofModule);
+    UnRegisterFindGlobalComponentProcsWhere(ofModule);
     return freed;
 }

@@ -7,7 +7,9 @@
 //   - the published events of the other components that would call into the
 //     module (its code, or an object of its data) are cleared;
 //   - the application's idle hooks and hint listeners of the module go;
-//   - its classes leave the class registry.
+//   - its classes leave the class registry, and its names of integer values
+//     (RegisterIntegerConsts) and finders of global components their
+//     registers.
 //
 // Components that nothing owns, and objects that are not components, are
 // beyond its reach: the module frees those itself, in its finalization.

@@ -20,6 +20,9 @@
 //                   16-bit zero units
 //   PACKAGEINFO     the package-information record, below
 //   PACKAGEOPTIONS  the package's option bytes, opaque to the loader
+//   SDKVERSION      the SDK the module is built against (SdkVersion.h):
+//                   u32 major, u32 minor; vcl_add_package writes it, and the
+//                   IDE loads no module without it
 //
 // The package-information record, PACKAGEINFO:
 //
@@ -73,6 +76,7 @@ inline constexpr std::size_t MaxNameLength = 255;
 inline constexpr std::string_view Description = "DESCRIPTION";
 inline constexpr std::string_view PackageInfo = "PACKAGEINFO";
 inline constexpr std::string_view PackageOptions = "PACKAGEOPTIONS";
+inline constexpr std::string_view SdkVersion = "SDKVERSION";
 
 // The exported name of a unit's registration routine is this prefix and the
 // unit's recorded name.

@@ -24,6 +24,7 @@ AnsiString PackageInfoText(const TPackageManifest& manifest)
     Line(out, "flags", Format("0x%.8X", manifest.Flags));
     Line(out, "requires", required);
     Line(out, "options", options);
+    Line(out, "sdk", manifest.Sdk ? SdkVersionText(*manifest.Sdk) : AnsiString());
     Line(out, "contains", "");
     for (const auto& unit : manifest.Contains)
         out.append(Format("  %s 0x%.2X\n", PrintableText(unit.Name), unit.Flags));

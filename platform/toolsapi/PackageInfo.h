@@ -1,7 +1,7 @@
 // The text that the IDE's command line prints for a package's manifest, one
 // "key: value" line each and then one line per contained unit:
 //
-//   description: QTV BCB IDE Quillex Expert
+//   description: QTV IDE Quillex Expert
 //   flags: 0x48000003
 //   requires: VCL50
 //   options: 30 00 00 00

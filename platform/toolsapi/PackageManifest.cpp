@@ -110,7 +110,7 @@ TPackageManifest ParseManifestSection(std::span<const std::uint8_t> section, std
     const std::uint32_t count = r.U32("its resource count");
     if (count > PackageFormat::MaxResources) r.Fail("claims too many resources");
 
-    std::optional<std::span<const std::uint8_t>> description, info, options;
+    std::optional<std::span<const std::uint8_t>> description, info, options, sdk;
     std::vector<AnsiString> seen;
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::uint8_t length = r.U8("a resource name");
@@ -127,6 +127,7 @@ TPackageManifest ParseManifestSection(std::span<const std::uint8_t> section, std
         if (name == PackageFormat::Description) description = data;
         else if (name == PackageFormat::PackageInfo) info = data;
         else if (name == PackageFormat::PackageOptions) options = data;
+        else if (name == PackageFormat::SdkVersion) sdk = data;
     }
     if (r.Left() > PackageFormat::MaxPadding) r.Fail("has bytes after the last resource");
     for (const auto b : r.Bytes(r.Left(), "its padding"))
@@ -137,6 +138,11 @@ TPackageManifest ParseManifestSection(std::span<const std::uint8_t> section, std
     ParsePackageInfo(*info, fileName, m);
     if (description) ParseDescription(*description, fileName, m);
     if (options) m.Options.assign(options->begin(), options->end());
+    if (sdk) {
+        TReader v(*sdk, fileName, PackageFormat::SdkVersion);
+        m.Sdk = TSdkVersion{v.U32("the major version"), v.U32("the minor version")};
+        if (!v.AtEnd()) v.Fail("has bytes after the minor version");
+    }
     return m;
 }
 
@@ -166,13 +172,16 @@ TPackageManifest ReadPackageManifest(std::span<const std::uint8_t> image, std::s
     return ReadPackageManifest(TMemorySource(image), fileName);
 }
 
-TPackageManifest ReadPackageManifestFile(const std::string& fileName)
+std::unique_ptr<TFileSource> OpenPackageFile(const std::string& fileName)
 {
-    std::optional<TFileSource> file;
     try {
-        file.emplace(fileName);
+        return std::make_unique<TFileSource>(fileName);
     } catch (const EPackageError& e) {
         throw EPackageError("Cannot open package '" + PrintableText(fileName) + "': " + e.Message());
     }
-    return ReadPackageManifest(*file, fileName);
+}
+
+TPackageManifest ReadPackageManifestFile(const std::string& fileName)
+{
+    return ReadPackageManifest(*OpenPackageFile(fileName), fileName);
 }

@@ -11,9 +11,12 @@
 
 #include "ByteSource.h"
 #include "PackageFormat.h"
+#include "SdkVersion.h"
 #include "SysTypes.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,12 +35,15 @@ struct TPackageManifest {
     std::vector<AnsiString> Requires;
     std::vector<TPackageUnit> Contains;
     std::vector<std::uint8_t> Options;          // the PACKAGEOPTIONS resource
+    std::optional<TSdkVersion> Sdk;             // the SDKVERSION resource; none without one
 
     bool IsPackageModule() const { return (Flags & pfModuleTypeMask) == pfPackageModule; }
     bool IsDesignPackage() const { return (Flags & pfDesignOnly) != 0; }
 };
 
 TPackageManifest ReadPackageManifestFile(const std::string& fileName);
+// Opens a package module's file for reading its manifest and more.
+std::unique_ptr<TFileSource> OpenPackageFile(const std::string& fileName);
 // The same for a module's image in memory; fileName only names it in messages.
 TPackageManifest ReadPackageManifest(std::span<const std::uint8_t> image, std::string_view fileName);
 TPackageManifest ReadPackageManifest(const TByteSource& source, std::string_view fileName);

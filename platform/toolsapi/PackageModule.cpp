@@ -7,15 +7,14 @@
 #include "SysUtils.h"
 #include "WizardServices.h"
 
-#include <cstring>
 #include <dlfcn.h>
-#include <filesystem>
 #include <iostream>
 #include <link.h>
 #include <mutex>
 #include <optional>
 #include <set>
-#include <sys/stat.h>
+#include <string>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -41,14 +40,8 @@ bool HasPackage(const TPackageEnvironment& environment, std::string_view name)
 // lives, so that the same module is not loaded twice at once.
 class TPackageModule::TLoadedMark {
 public:
-    explicit TLoadedMark(const std::string& fileName)
+    TLoadedMark(const std::string& fileName, const TFileSource& file) : FKey(file.Identity())
     {
-        struct stat info {};
-        if (::stat(fileName.c_str(), &info) != 0) Refuse(fileName, "it cannot be found");
-        // The manifest was read from a regular file; the dynamic loader
-        // would wait on a FIFO put in its place since.
-        if (!S_ISREG(info.st_mode)) Refuse(fileName, "it is no longer a regular file");
-        FKey = {std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
         const std::lock_guard lock(Mutex());
         if (!Loaded().insert(FKey).second) Refuse(fileName, "it is loaded already");
     }
@@ -78,28 +71,19 @@ private:
 void TPackageModule::TCloser::operator()(void* handle) const { ::dlclose(handle); }
 
 TPackageModule::TPackageModule(const std::string& fileName, TPackageEnvironment environment)
-    : FFileName(fileName), FEnvironment(std::move(environment)), FManifest(ReadPackageManifestFile(fileName))
+    : FFileName(fileName), FEnvironment(std::move(environment)), FFile(OpenPackageFile(fileName)),
+      FManifest(ReadPackageManifest(*FFile, fileName))
 {
     if (!FManifest.IsPackageModule()) Refuse(FFileName, "it is not a package");
     if (!FManifest.IsDesignPackage()) Refuse(FFileName, "it is not a design package");
+    if (!FManifest.Sdk || !CanLoadSdk(*FManifest.Sdk)) Refuse(FFileName, SdkRefusal(FManifest.Sdk));
     for (const auto& name : FManifest.Requires)
         if (!HasPackage(FEnvironment, name))
             Refuse(FFileName, "it requires package '" + name + "', which the IDE does not have");
 
-    FMark = std::make_unique<TLoadedMark>(FFileName);
+    FMark = std::make_unique<TLoadedMark>(FFileName, *FFile);
     RefuseAnotherMachine();
-    // A name without a slash would send the dynamic loader searching the
-    // library path instead of opening the file that was just read.
-    std::error_code noPath;
-    const std::string path = std::filesystem::absolute(FFileName, noPath).string();
-    if (noPath) Refuse(FFileName, "the working directory no longer exists");
-    FHandle.reset(::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL));
-    if (!FHandle) {
-        const char* error = ::dlerror();
-        // The loader's words hold the file's name as it is.
-        Refuse(FFileName, error ? PrintableText(error) : AnsiString("the dynamic loader cannot open it"));
-    }
-    FImage = TModuleImage(FHandle.get());
+    Open();
     // Refused from here on, the module is closed again: what its code made
     // meanwhile (its static objects' constructors, a failed initialization)
     // goes first.
@@ -109,6 +93,7 @@ TPackageModule::TPackageModule(const std::string& fileName, TPackageEnvironment 
         Refuse(FFileName, "it exports no Initialize routine");
     }
     try {
+        const TModuleCall call(reinterpret_cast<const void*>(initialize));
         initialize();
     } catch (...) {
         const AnsiString failure = PrintableText(FailureText(std::current_exception()));
@@ -123,13 +108,33 @@ TPackageModule::TPackageModule(const std::string& fileName, TPackageEnvironment 
     }
 }
 
+// Opens the module from the file that was read, by its descriptor: a name
+// may be given to another file at any time.
+void TPackageModule::Open()
+{
+    const std::string path = "/proc/" + std::to_string(::getpid()) + "/fd/" + std::to_string(FFile->Handle());
+    FHandle.reset(::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL));
+    if (!FHandle) {
+        const char* error = ::dlerror();
+        // The loader's words name the file by the path it was given.
+        std::string words = error ? error : "";
+        for (std::size_t at = words.find(path); at != std::string::npos; at = words.find(path, at + FFileName.size()))
+            words.replace(at, path.size(), FFileName);
+        Refuse(FFileName, error ? PrintableText(words) : AnsiString("the dynamic loader cannot open it"));
+    }
+    FImage = TModuleImage(FHandle.get());
+    FCalls = std::make_unique<TModuleCallCount>(FImage.Ranges());
+}
+
+bool TPackageModule::CodeIsRunning() const { return (FCalls && FCalls->InProgress() > 0) || FImage.IsRunning(); }
+
 // The dynamic loader refuses a module of another machine as a file it
 // "cannot open": say what it is instead.
 void TPackageModule::RefuseAnotherMachine() const
 {
     std::optional<std::uint16_t> machine;
     try {
-        machine = ElfMachine(TFileSource(FFileName));
+        machine = ElfMachine(*FFile);
     } catch (const EPackageError& e) {
         Refuse(FFileName, e.Message());
     }
@@ -145,6 +150,7 @@ void TPackageModule::RegisterUnits()
         const auto routine = reinterpret_cast<TEntry>(Symbol(RegisterRoutineName(unit.Name)));
         if (!routine) continue;
         try {
+            const TModuleCall call(reinterpret_cast<const void*>(routine));
             routine();
         } catch (...) {
             Report("Package '" + PrintableText(FFileName) + "': the registration of unit '" + PrintableText(unit.Name) +
@@ -171,6 +177,7 @@ void TPackageModule::Unload()
     RemoveOwnWizards();
     if (const auto finalize = reinterpret_cast<TEntry>(Symbol("Finalize"))) {
         try {
+            const TModuleCall call(reinterpret_cast<const void*>(finalize));
             finalize();
         } catch (...) {
             Report("Package '" + PrintableText(FFileName) + "': its finalization failed: " +
@@ -188,10 +195,7 @@ void TPackageModule::RemoveOwnWizards()
     for (int i = 0; services && i < services->Count(); ++i) {
         const TWizardServices::TEntry* entry = services->Entry(i);
         if (!entry) continue;
-        // An object of a class with virtual methods starts with its table's address.
-        const void* table = nullptr;
-        std::memcpy(&table, static_cast<const void*>(entry->Wizard.Get()), sizeof table);
-        if (!FImage.Holds(table)) continue;
+        if (!FImage.Holds(VirtualTableOf(entry->Wizard.Get()))) continue;
         try {
             services->RemoveWizard(i);
         } catch (...) {

@@ -2,4 +2,4 @@
 
 #include "SysUtils.h"
 
-void manifest_detail::InvalidManifestSpec(const char* why) { throw EPackageError(AnsiString("Invalid package manifest: ") + why); }
+void manifest_detail::InvalidManifest(const char* why) { throw EPackageError(AnsiString("Invalid package manifest: ") + why); }

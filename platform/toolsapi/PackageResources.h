@@ -1,17 +1,18 @@
 // Builds the bytes of a package's manifest section (see PackageFormat.h) at
 // compile time. vcl_add_package generates a source that fills a
-// TManifestSpec and places the encoded manifest with VCL_PACKAGE_MANIFEST:
+// TManifestFields and places the encoded manifest with VCL_PACKAGE_MANIFEST:
 //
 //   constexpr std::string_view Requires[] = {"VCL50"};
 //   constexpr TManifestUnit Contains[] = {{"Sysinit", 0x00}, ...};
 //   constexpr std::uint8_t Options[] = {0x30, 0x00, 0x00, 0x00};
-//   constexpr TManifestSpec Spec{u"QTV BCB IDE Quillex Expert", 0x48000003, Requires, Contains, Options};
-//   VCL_PACKAGE_MANIFEST(Spec)
+//   constexpr TManifestFields Fields{u"QTV IDE Quillex Expert", 0x48000003, Requires, Contains, Options, {1, 21}};
+//   VCL_PACKAGE_MANIFEST(Fields)
 //
 // The encoder also runs at run time (tests build manifests with it).
 #pragma once
 
 #include "PackageFormat.h"
+#include "SdkVersion.h"
 
 #include <array>
 #include <cstddef>
@@ -25,18 +26,20 @@ struct TManifestUnit {
     std::uint8_t Flags = 0;
 };
 
-struct TManifestSpec {
+struct TManifestFields {
     std::u16string_view Description;
     std::uint32_t Flags = 0;
     std::span<const std::string_view> Requires;
     std::span<const TManifestUnit> Contains;
     std::span<const std::uint8_t> Options;
+    // The SDK the module is built against; none (0.0): no SDKVERSION.
+    TSdkVersion Sdk{};
 };
 
 namespace manifest_detail {
-// Reached only for a spec that breaks the format; at compile time the call
+// Reached only for fields that break the format; at compile time the call
 // itself is the error, and its argument says what is wrong.
-[[noreturn]] void InvalidManifestSpec(const char* why);
+[[noreturn]] void InvalidManifest(const char* why);
 
 struct TCounter {
     std::size_t Size = 0;
@@ -49,7 +52,7 @@ template <std::size_t N> struct TArrayWriter {
     std::size_t Size = 0;
     constexpr void Byte(std::uint8_t b)
     {
-        if (Size >= N) InvalidManifestSpec("manifest larger than computed");
+        if (Size >= N) InvalidManifest("manifest larger than computed");
         Bytes[Size++] = b;
     }
     constexpr std::size_t Position() const { return Size; }
@@ -82,12 +85,12 @@ template <class W> constexpr void Resource(W& w, std::string_view name, std::siz
     U32(w, std::uint32_t(size));
     const std::size_t start = w.Position();
     data(w);
-    if (w.Position() - start != size) InvalidManifestSpec("a resource's size differs from its data");
+    if (w.Position() - start != size) InvalidManifest("a resource's size differs from its data");
 }
 
-constexpr std::size_t DescriptionSize(const TManifestSpec& s) { return 2 * (s.Description.size() + 2); }
+constexpr std::size_t DescriptionSize(const TManifestFields& s) { return 2 * (s.Description.size() + 2); }
 
-constexpr std::size_t PackageInfoSize(const TManifestSpec& s)
+constexpr std::size_t PackageInfoSize(const TManifestFields& s)
 {
     std::size_t size = 12;  // flags and the two counts
     for (const auto name : s.Requires) size += 2 + name.size();
@@ -95,19 +98,20 @@ constexpr std::size_t PackageInfoSize(const TManifestSpec& s)
     return size;
 }
 
-template <class W> constexpr void Encode(W& w, const TManifestSpec& s)
+template <class W> constexpr void Encode(W& w, const TManifestFields& s)
 {
     for (const auto name : s.Requires)
-        if (!IsManifestIdentifier(name)) InvalidManifestSpec("a required package's name is not an identifier");
+        if (!IsManifestIdentifier(name)) InvalidManifest("a required package's name is not an identifier");
     for (const auto& unit : s.Contains)
         if (!IsRecordedUnitName(unit.Name))
-            InvalidManifestSpec("a unit's name is not an identifier with an initial capital and the rest lower case");
+            InvalidManifest("a unit's name is not an identifier with an initial capital and the rest lower case");
     if (PackageInfoSize(s) + DescriptionSize(s) + s.Options.size() + 64 > PackageFormat::MaxSectionSize)
-        InvalidManifestSpec("the manifest is too large");
+        InvalidManifest("the manifest is too large");
 
     for (const char c : PackageFormat::Signature) w.Byte(std::uint8_t(c));
+    const bool stamped = s.Sdk != TSdkVersion{};
     U32(w, PackageFormat::Version);
-    U32(w, 3);
+    U32(w, stamped ? 4 : 3);
     Resource(w, PackageFormat::Description, DescriptionSize(s), [&](W& out) {
         for (const char16_t c : s.Description) U16(out, std::uint16_t(c));
         U16(out, 0);
@@ -130,32 +134,37 @@ template <class W> constexpr void Encode(W& w, const TManifestSpec& s)
     Resource(w, PackageFormat::PackageOptions, s.Options.size(), [&](W& out) {
         for (const auto b : s.Options) out.Byte(b);
     });
+    if (stamped)
+        Resource(w, PackageFormat::SdkVersion, 8, [&](W& out) {
+            U32(out, s.Sdk.Major);
+            U32(out, s.Sdk.Minor);
+        });
 }
 } // namespace manifest_detail
 
-constexpr std::size_t ManifestSize(const TManifestSpec& spec)
+constexpr std::size_t ManifestSize(const TManifestFields& fields)
 {
     manifest_detail::TCounter counter;
-    manifest_detail::Encode(counter, spec);
+    manifest_detail::Encode(counter, fields);
     return counter.Size;
 }
 
-template <std::size_t N> constexpr std::array<std::uint8_t, N> EncodeManifest(const TManifestSpec& spec)
+template <std::size_t N> constexpr std::array<std::uint8_t, N> EncodeManifest(const TManifestFields& fields)
 {
     manifest_detail::TArrayWriter<N> writer;
-    manifest_detail::Encode(writer, spec);
-    if (writer.Size != N) manifest_detail::InvalidManifestSpec("manifest smaller than computed");
+    manifest_detail::Encode(writer, fields);
+    if (writer.Size != N) manifest_detail::InvalidManifest("manifest smaller than computed");
     return writer.Bytes;
 }
 
-inline std::vector<std::uint8_t> EncodeManifest(const TManifestSpec& spec)
+inline std::vector<std::uint8_t> EncodeManifest(const TManifestFields& fields)
 {
     manifest_detail::TVectorWriter writer;
-    manifest_detail::Encode(writer, spec);
+    manifest_detail::Encode(writer, fields);
     return std::move(writer.Bytes);
 }
 
-// Places the encoded manifest of spec in the module's manifest section.
-#define VCL_PACKAGE_MANIFEST(spec)                                                               \
-    [[gnu::section(VCL_PACKAGE_SECTION), gnu::used]] constexpr std::array<std::uint8_t, ::ManifestSize(spec)> \
-        VclPackageManifest = ::EncodeManifest<::ManifestSize(spec)>(spec);
+// Places the encoded manifest of the fields in the module's manifest section.
+#define VCL_PACKAGE_MANIFEST(fields)                                                               \
+    [[gnu::section(VCL_PACKAGE_SECTION), gnu::used]] constexpr std::array<std::uint8_t, ::ManifestSize(fields)> \
+        VclPackageManifest = ::EncodeManifest<::ManifestSize(fields)>(fields);

@@ -11,6 +11,9 @@
 //
 // An implementing class's own virtual destructor follows in slot 12.
 //
+// A wizard implements the chain most easily on TInterfaced (Interfaced.h),
+// which counts its references and answers QueryInterface.
+//
 // The running IDE publishes its services object with SetIDEServices; a
 // package asks it for the service interfaces it needs (IOTAWizardServices)
 // through QueryInterface, or registers its wizards with
@@ -28,6 +31,7 @@ DECLARE_SET(TWizardState, TWizardStateItem)
 
 class IOTANotifier : public IUnknown {
 public:
+    using TExtends = IUnknown;
     static constexpr GUID IID = MakeGUID("F17A7BCF-E07D-11D1-AB0B-00C04FB16FB3");
 
     virtual void AfterSave() = 0;
@@ -41,6 +45,7 @@ protected:
 
 class IOTAWizard : public IOTANotifier {
 public:
+    using TExtends = IOTANotifier;
     static constexpr GUID IID = MakeGUID("B75C0CE0-EEA6-11D1-9504-00608CCBF153");
 
     // A unique identification, by convention "Company.Name".
@@ -56,6 +61,7 @@ protected:
 
 class IOTAMenuWizard : public IOTAWizard {
 public:
+    using TExtends = IOTAWizard;
     static constexpr GUID IID = MakeGUID("B75C0CE2-EEA6-11D1-9504-00608CCBF153");
 
     // The caption of the wizard's command in the IDE's menu.
@@ -69,6 +75,7 @@ protected:
 // keeps, and releases it when the wizard is removed.
 class IOTAWizardServices : public IUnknown {
 public:
+    using TExtends = IUnknown;
     static constexpr GUID IID = MakeGUID("5E0B4A71-3C2D-4F86-9A1E-7D3B60C2F415");
 
     // Registers a wizard and returns its index, which RemoveWizard takes;

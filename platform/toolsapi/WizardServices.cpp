@@ -1,5 +1,6 @@
 #include "WizardServices.h"
 
+#include "ModuleCalls.h"
 #include "Windows.h"
 
 HRESULT TWizardServices::QueryInterface(const GUID& iid, void** out)
@@ -23,6 +24,7 @@ ULONG TWizardServices::Release()
 int TWizardServices::AddWizard(IOTAWizard* wizard)
 {
     if (!wizard) return -1;
+    const TModuleCall inModule(VirtualTableOf(wizard));
     // Asked before anything is kept: a failure leaves nothing behind.
     TEntry entry;
     entry.Id = wizard->GetIDString();
@@ -62,6 +64,7 @@ int TWizardServices::AddWizard(IOTAWizard* wizard)
 void TWizardServices::RemoveWizard(int index)
 {
     if (!Entry(index)) return;
+    const TModuleCall inModule(VirtualTableOf(Entry(index)->Wizard.Get()));
     // The slot is empty before the wizard hears of it: its destructor may
     // call back into the register.
     TEntry removed = std::move(*FSlots[std::size_t(index)]);

@@ -243,4 +243,84 @@ TEST_P(HugeGraphs, SortRebuildAndClearTheTree)
 INSTANTIATE_TEST_SUITE_P(Graphs, HugeGraphs, testing::ValuesIn(HugeCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// Paths far deeper than Qt's view can lay out (its layout of an expanded
+// path grows with the square of its length): a chain of 20,000 owners, each
+// with its "Components" group, and a chain of 500,000 held objects, each
+// with its "Objects" group, a million levels. The deepest node is selected,
+// scrolled to and painted, reached by Goto Object from the link above it,
+// left by Go back and by selecting the root, within a bounded stack and time.
+struct TDeepCase {
+    const char* Name;
+    std::function<std::unique_ptr<THugeGraph>()> Build;
+    bool Held;  // the node above the deepest one holds it in a property
+};
+
+class DeepPaths : public testing::TestWithParam<TDeepCase> {};
+
+TEST_P(DeepPaths, TheDeepestNodeIsShownReachedAndLeft)
+{
+    TPromptRecorder prompts;
+    const std::unique_ptr<THugeGraph> graph = GetParam().Build();
+    TPropsView view(nullptr);
+    view.Show();
+    view.ShowFor(graph->Root);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.Widget()));
+    auto& widget = *qobject_cast<QTreeView*>(view.TreeView1->Widget());
+    const auto shown = [&](const TTreeNode* node) {
+        const QRect r = widget.visualRect(widget.model()->index(node->Index(), 0, widget.currentIndex().parent()));
+        return view.TreeView1->Selected() == node && r.isValid() && r.bottom() >= 0 &&
+               r.top() < widget.viewport()->height() && r.left() >= 0 && r.left() < widget.viewport()->width();
+    };
+
+    TTreeNode* deepest = view.FindObjectNode(const_cast<TObject*>(graph->Deepest));
+    ASSERT_NE(deepest, nullptr);
+    ASSERT_EQ(deepest->Level(), graph->DeepestLevel);
+    deepest->SetSelected(true);
+    deepest->MakeVisible();
+    EXPECT_TRUE(shown(deepest)) << "selected and scrolled into view";
+    EXPECT_FALSE(widget.grab().isNull());
+
+    // The node two levels up (the link, or the owner, above it) lists the
+    // property that holds or the group that shows the deepest one.
+    TTreeNode* above = deepest->Parent()->Parent();
+    view.TreeView1->SetSelected(above);
+    EXPECT_TRUE(shown(above));
+    TListItem* row = nullptr;
+    for (int i = 0; i < view.ListView1->Items()->Count(); ++i)
+        if (view.ListView1->Items()->Item(i)->Data() == deepest) row = view.ListView1->Items()->Item(i);
+    EXPECT_EQ(row != nullptr, GetParam().Held) << "a row links to the deepest node";
+    if (row) {
+        view.ListView1->SetSelected(row);
+        view.GotoSourceActionExecute(view.GotoSourceAction);
+        EXPECT_TRUE(shown(deepest)) << "reached by Goto Object";
+        view.GoBackActionExecute(view.GoBackAction);
+        EXPECT_TRUE(shown(above)) << "left by Go back";
+    }
+
+    // Up from the view's top row goes on to the node above it, Home to the root.
+    TTreeNode* top = deepest;
+    while (top->Parent() && widget.model()->parent(widget.currentIndex()) != widget.rootIndex()) {
+        top = top->Parent();
+        view.TreeView1->SetSelected(top);
+    }
+    ASSERT_NE(top->Parent(), nullptr);
+    ASSERT_EQ(top->Index(), 0) << "the top row";
+    QTest::keyClick(&widget, Qt::Key_Up);
+    EXPECT_TRUE(shown(top->Parent())) << "Up from the top row";
+    QTest::keyClick(&widget, Qt::Key_Home);
+    EXPECT_TRUE(shown(view.RootNode)) << "Home";
+
+    view.TreeView1->SetSelected(view.RootNode);
+    EXPECT_TRUE(shown(view.RootNode));
+    EXPECT_FALSE(widget.grab().isNull());
+    view.RebuildTree();
+    EXPECT_EQ(view.TreeView1->Items()->Count(), graph->NodeCount);
+    EXPECT_TRUE(prompts.Requests.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, DeepPaths,
+                         testing::Values(TDeepCase{"Owners", [] { return std::make_unique<TOwnershipChain>(20'000); }, false},
+                                         TDeepCase{"HeldObjects", [] { return std::make_unique<THeldChain>(500'000); }, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 } // namespace

@@ -122,6 +122,19 @@ TEST_F(ObjectsBranch, HeldObjectsHangInObjectsGroupsComponentsAsLeavesOthersNest
 }
 
 // Which nodes are references, and that exactly those are painted in navy.
+// The branches of the root added again below its bare node make the same
+// tree as the rebuild, and their nodes are looked up as the rebuild's are.
+TEST_F(ObjectsBranch, AddBranchesBelowTheRootMakesTheRebuildsTree)
+{
+    const std::vector<std::string> built = Outline(Nodes());
+    View->RootNode->DeleteChildren();
+    ASSERT_EQ(Nodes().Count(), 1);
+    View->AddBranches(View->RootNode, S.Root.get());
+    View->TreeView1->AlphaSort();
+    EXPECT_EQ(Outline(Nodes()), built);
+    EXPECT_EQ(View->FindObjectNode(S.Home), Path({"Components", "TBranchBag* Home"}));
+}
+
 TEST_F(ObjectsBranch, ReferenceNodesArePaintedInNavyAllOthersInTheTreesColour)
 {
     struct TCase {
@@ -218,9 +231,18 @@ bool IsReference(const TTreeNode* node)
     return ownerNode && ownerNode->Data() != component->Owner();
 }
 
-// The first node, scanning from index 0, that carries object and is no reference.
+// Where a jump to object lands, found by a scan from index 0: for an object
+// that is no component, its node with an "Objects" group, where one has it;
+// else the first node that carries object and is no reference.
 TTreeNode* ScanFor(const TTreeNodes& nodes, const TObject* object)
 {
+    if (!ClassCast<TComponent>(object))
+        for (int i = 0; i < nodes.Count(); ++i) {
+            TTreeNode* node = nodes.GetNodeFromIndex(i);
+            if (node->Data() != object) continue;
+            for (int c = 0; c < node->Count(); ++c)
+                if (node->Item(c)->Text() == "Objects") return node;
+        }
     for (int i = 0; i < nodes.Count(); ++i) {
         TTreeNode* node = nodes.GetNodeFromIndex(i);
         if (node->Data() == object && !IsReference(node)) return node;
@@ -238,10 +260,13 @@ TEST_F(ObjectsBranch, FindObjectNodeGivesWhatAScanFromIndexZeroGives)
     };
     compare("as opened");
     // The cases that decide: an ownership node before the owner's "Objects"
-    // group, an object that is no component at its first node, a component
-    // carried only by references, one without an ownership node.
+    // group, an object that is no component at the node that shows its
+    // "Objects" group (the first built, though a leaf copy of it comes first
+    // in index order), a component carried only by references, one without
+    // an ownership node.
     EXPECT_EQ(View->FindObjectNode(S.Home), Path({"Components", "TBranchBag* Home"}));
-    EXPECT_EQ(View->FindObjectNode(&S.Link2), Path({"Components", "TBranchBag* Away", "Objects", "TObject* Thing"}));
+    EXPECT_EQ(View->FindObjectNode(&S.Link2), Path({"Objects", "TObject* Thing", "Objects", "TObject* Next"}));
+    EXPECT_EQ(Path({"Components", "TBranchBag* Away", "Objects", "TObject* Thing"})->Count(), 0);
     EXPECT_EQ(View->FindObjectNode(S.Loose.get()), nullptr);
     EXPECT_EQ(View->FindObjectNode(S.Nameless), Path({"Objects", "TObject* ???"}));
     EXPECT_EQ(View->FindObjectNode(nullptr), nullptr);

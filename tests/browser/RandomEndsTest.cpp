@@ -1,6 +1,8 @@
 // The browser over random graphs of components and the objects they own and
 // hold, while random objects end: directly, by their holder's replacing
-// them, and from inside property readers during rebuilds and fills. After
+// them, and from inside property readers during rebuilds and fills, readers
+// that may then wait in an event loop while the user clicks, refreshes,
+// toggles, jumps and paints, and readers that give a new object each time. After
 // every step no node, row, Go back or pane is left to anything that ended,
 // and the tree paints; the sanitizer build reports any read of a freed
 // object on the way. The seeds are fixed, so a failure names a run that
@@ -8,6 +10,7 @@
 #include "BrowserTestKit.h"
 
 #include "ClassBuilder.h"
+#include "ItemColors.h"
 #include "ObjectLife.h"
 
 #include <functional>
@@ -52,13 +55,22 @@ public:
         if (Armed) std::exchange(Armed, nullptr)();
         return nullptr;
     }
+    // A new thing at each read; the one given before goes.
+    TObject* Fresh() const
+    {
+        FFresh = std::make_unique<TRandomThing>();
+        if (Made) Made(FFresh.get());
+        return FFresh.get();
+    }
 
     TWeakRef<TComponent> FRef;
     TWeakRef<TPersistent> FOther;
     static inline std::function<void()> Armed;
+    static inline std::function<void(TObject*)> Made;
 
 private:
     std::unique_ptr<TRandomThing> FThing = std::make_unique<TRandomThing>();
+    mutable std::unique_ptr<TRandomThing> FFresh;
 };
 
 IMPLEMENT_CLASS(TRandomBag, RandomEndsTest)
@@ -67,6 +79,7 @@ IMPLEMENT_CLASS(TRandomBag, RandomEndsTest)
     p.Property("Ref", &TRandomBag::Ref);
     p.Property("Other", &TRandomBag::Other);
     p.Property("Trap", &TRandomBag::Trap);
+    p.Property("Fresh", &TRandomBag::Fresh);
 }
 
 class RandomEnds : public TBrowserTest, public testing::WithParamInterface<int> {
@@ -97,10 +110,12 @@ protected:
         }
         for (const auto& ref : Bags) Link(ref.Get());
         View->ViewNonamesAction->SetChecked(Below(2));
+        TRandomBag::Made = [this](TObject* made) { Everything.emplace_back(made); };
     }
     void TearDown() override
     {
         TRandomBag::Armed = nullptr;
+        TRandomBag::Made = nullptr;
         TBrowserTest::TearDown();
         delete Bags.front().Get();
     }
@@ -130,38 +145,65 @@ protected:
         }
     }
 
-    void Step()
+    // What a reader does when armed: ends something, and half the time then
+    // waits in an event loop while the user acts.
+    void InReader()
     {
-        switch (Below(9)) {
-        case 0:
-        case 1: EndSomething(); break;
-        case 2:
-            TRandomBag::Armed = [this] { EndSomething(); };
-            View->TreeView1->SetFocus();
-            View->RefreshAction->Execute();
+        EndSomething();
+        if (Below(2)) return;
+        QCoreApplication::processEvents();
+        Input(Below(6));
+        QCoreApplication::processEvents();
+    }
+
+    // The user's input, also while a reader waits.
+    void Input(int what)
+    {
+        switch (what) {
+        case 0: View->TreeView1->SetFocus(); View->RefreshAction->Execute(); break;
+        case 1:
+            if (Nodes().Count() > 0) Nodes().GetNodeFromIndex(Below(Nodes().Count()))->SetSelected(true);
             break;
+        case 2: {
+            TAction* toggles[] = {View->ViewClassesAction, View->ViewComponentsAction, View->ViewControlsAction,
+                                  View->ViewNonamesAction, View->ClassAction};
+            toggles[Below(5)]->Execute();
+            break;
+        }
         case 3:
-        case 4:
-            if (Nodes().Count() > 0) {
-                TRandomBag::Armed = Below(2) ? std::function<void()>([this] { EndSomething(); }) : nullptr;
-                Nodes().GetNodeFromIndex(Below(Nodes().Count()))->SetSelected(true);
-            }
-            break;
-        case 5:
             if (View->ListView1->Items()->Count() > 0) {
                 View->ListView1->Items()->Item(Below(View->ListView1->Items()->Count()))->SetSelected(true);
                 Idle();
                 View->GotoSourceAction->Execute();
             }
             break;
-        case 6: Idle(); View->GoBackAction->Execute(); break;
-        case 7: {
-            TAction* toggles[] = {View->ViewClassesAction, View->ViewComponentsAction, View->ViewControlsAction,
-                                  View->ViewNonamesAction};
-            toggles[Below(4)]->Execute();
+        case 4: Idle(); View->GoBackAction->Execute(); break;
+        default:
+            for (int i = 0; i < Nodes().Count(); ++i) (void)ItemTextColor(*View->TreeView1, Nodes()[i]);
+            View->TreeView1->Widget()->grab();
+            View->ListView1->Widget()->grab();
             break;
         }
-        default: View->TreeView1->Widget()->grab(); break;
+    }
+
+    void Step()
+    {
+        switch (Below(9)) {
+        case 0:
+        case 1: EndSomething(); break;
+        case 2:
+            TRandomBag::Armed = [this] { InReader(); };
+            Input(0);
+            break;
+        case 3:
+        case 4:
+            TRandomBag::Armed = Below(2) ? std::function<void()>([this] { InReader(); }) : nullptr;
+            Input(1);
+            break;
+        case 5: Input(3); break;
+        case 6: Input(4); break;
+        case 7: Input(2); break;
+        default: Input(5); break;
         }
         TRandomBag::Armed = nullptr;
     }

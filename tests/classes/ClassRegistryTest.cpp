@@ -112,3 +112,75 @@ TEST(ClassRegistry, AModuleRegistersClassesTheReaderCreatesAndTakesThemAway)
 }
 
 } // namespace
+
+// Names the type information cannot hold whole: a published property, method
+// or field name over 255 bytes fails the class's registration with a message
+// that names it, and fails again at every later look, with nothing half
+// published; names of 255 bytes are held whole.
+namespace {
+
+const std::string LongName = std::string(250, 'p') + "\xC3\xA9" + "Tail";  // 256 bytes
+const std::string LongestName = std::string(253, 'q') + "\xC3\xA9";         // 255 bytes
+
+class TLongProperty : public TPersistent {
+    DECLARE_CLASS(TLongProperty, TPersistent)
+public:
+    int FA = 0;
+    int FB = 0;
+};
+
+class TLongMethod : public TPersistent {
+    DECLARE_CLASS(TLongMethod, TPersistent)
+public:
+    void Handler(TObject*) {}
+};
+
+class TLongestNames : public TPersistent {
+    DECLARE_CLASS(TLongestNames, TPersistent)
+public:
+    int FA = 0;
+    int FB = 0;
+};
+
+} // namespace
+
+IMPLEMENT_CLASS(TLongProperty, ClassRegistryTest)
+{
+    p.Property("Short", &TLongProperty::FA);
+    p.Property(LongName, &TLongProperty::FB);
+}
+
+IMPLEMENT_CLASS(TLongMethod, ClassRegistryTest) { p.Method<&TLongMethod::Handler>(LongName); }
+
+IMPLEMENT_CLASS(TLongestNames, ClassRegistryTest)
+{
+    // Two names that share their first 254 bytes stay two properties.
+    p.Property(LongestName, &TLongestNames::FA);
+    p.Property(LongestName.substr(0, 253) + "\xC3\xA8", &TLongestNames::FB);
+}
+
+TEST(ClassRegistryNames, ANameLongerThanTheTypeInformationHoldsIsRefusedNamingIt)
+{
+    for (TClass cls : {__classid<TLongProperty>(), __classid<TLongMethod>()}) {
+        SCOPED_TRACE(cls->ClassName().Str());
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                RegisterClass(cls);
+                ADD_FAILURE() << "registered";
+            } catch (const EPropertyError& e) {
+                EXPECT_NE(e.Message().find(LongName.substr(0, 40)), std::string::npos) << e.Message();
+                EXPECT_NE(e.Message().find("256 bytes"), std::string::npos) << e.Message();
+                EXPECT_NE(e.Message().find(cls->ClassName().Str()), std::string::npos) << e.Message();
+            }
+            EXPECT_EQ(GetClass(cls->ClassName().View()), nullptr);
+        }
+    }
+    EXPECT_THROW((void)__classid<TLongProperty>()->Properties(), EPropertyError);
+
+    TClass longest = __classid<TLongestNames>();
+    ASSERT_NO_THROW(RegisterClass(longest));
+    const auto props = longest->Properties();
+    ASSERT_EQ(props.size(), 2u);
+    for (PPropInfo p : props) EXPECT_EQ(p->Name.Length(), 255);
+    UnRegisterClass(longest);
+}

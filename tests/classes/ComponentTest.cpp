@@ -70,46 +70,6 @@ TEST(Ownership, AComponentFreedAloneLeavesItsOwner)
     EXPECT_THROW(owner.GetComponent(1), EListError);
 }
 
-// The count moves for a component that leaves its owner and lives on, and
-// for nothing else: what a view learnt from owners holds while it stands.
-TEST(Ownership, OwnerChangesCountsOnlyComponentsThatLeaveTheirOwnerAlive)
-{
-    TComponent first(nullptr), second(nullptr);
-    auto* moved = new TComponent(&first);
-    auto* freed = new TComponent(&first);
-    new TComponent(freed);
-    struct TCase {
-        const char* What;
-        std::function<void()> Do;
-        std::uint64_t Moves;
-    };
-    const TCase cases[] = {
-        {"made with an owner", [&] { new TComponent(&second); }, 0},
-        {"freed with what it owns", [&] { delete freed; }, 0},
-        {"owner frees its components", [&] { second.DestroyComponents(); }, 0},
-        {"inserted into another owner", [&] { second.InsertComponent(moved); }, 1},
-        {"inserted into its own owner again", [&] { second.InsertComponent(moved); }, 0},
-        {"removed and kept", [&] { second.RemoveComponent(moved); }, 1},
-        {"removed by an owner it does not have", [&] { first.RemoveComponent(moved); }, 0},
-        {"given an owner while it has none", [&] { first.InsertComponent(moved); }, 0},
-    };
-    for (const TCase& c : cases) {
-        const std::uint64_t before = TComponent::OwnerChanges();
-        c.Do();
-        EXPECT_EQ(TComponent::OwnerChanges() - before, c.Moves) << c.What;
-    }
-    EXPECT_EQ(moved->Owner(), &first);
-
-    // Freed from the top, a chain too deep to free by nesting leaves its
-    // deepest components waiting, alive and without their owners, a while.
-    auto* top = new TComponent(nullptr);
-    TComponent* below = top;
-    for (int i = 0; i < 1000; ++i) below = new TComponent(below);
-    const std::uint64_t before = TComponent::OwnerChanges();
-    delete top;
-    EXPECT_GT(TComponent::OwnerChanges(), before) << "a deep chain freed";
-}
-
 TEST(Ownership, NamesAreUniqueAmongAnOwnersComponentsIgnoringCase)
 {
     TComponent owner(nullptr);

@@ -35,7 +35,7 @@ TEST(Package, RegistersOneWizardWhoseWindowGoesWithTheModule)
     auto module = std::make_unique<TPackageModule>(
         IDEQUILLEX5_BPL, TPackageEnvironment{{}, [&](const AnsiString& m) { messages.push_back(m); }});
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(module->Manifest().Description, "QTV BCB IDE Quillex Expert");
+    EXPECT_EQ(module->Manifest().Description, "QTV IDE Quillex Expert");
     ASSERT_EQ(module->Wizards().size(), 1u);
     EXPECT_EQ(module->Wizards()[0].Services.Get(), services.Get());
 
@@ -88,11 +88,11 @@ TEST(Package, TheManifestDescribesADesignOnlyPackageThatRequiresVCL50)
 {
     const TPackageManifest manifest = ReadPackageManifestFile(IDEQUILLEX5_BPL);
     std::vector<std::uint8_t> description;
-    for (const char c : std::string_view("QTV BCB IDE Quillex Expert")) description.insert(description.end(), {std::uint8_t(c), 0});
+    for (const char c : std::string_view("QTV IDE Quillex Expert")) description.insert(description.end(), {std::uint8_t(c), 0});
     description.insert(description.end(), {0, 0, 0, 0});
     EXPECT_EQ(manifest.DescriptionData, description);
-    EXPECT_EQ(manifest.DescriptionData.size(), 56u);
-    EXPECT_EQ(manifest.Description, "QTV BCB IDE Quillex Expert");
+    EXPECT_EQ(manifest.DescriptionData.size(), 48u);
+    EXPECT_EQ(manifest.Description, "QTV IDE Quillex Expert");
     EXPECT_EQ(manifest.Flags, 0x48000003u);
     EXPECT_TRUE(manifest.IsPackageModule());
     EXPECT_TRUE(manifest.IsDesignPackage());

@@ -18,6 +18,20 @@ TEST(CommandLine, TakesEveryOptionInEitherForm)
     EXPECT_FALSE(c.Help);
 }
 
+// Qt's own options go to Qt in their order, with a value given after '='
+// taken apart (Qt reads "-platform NAME" only); after "--" everything does.
+TEST(CommandLine, PassesQtsOptionsAndWhatFollowsTheEndOfOptionsOnToQt)
+{
+    const TCommandLine c = Parse({"-platform", "offscreen", "--script=-", "-style=fusion", "-reverse", "--package",
+                                  "a.bpl", "--", "--package", "-nograb", "b"});
+    EXPECT_EQ(c.Script, "-");
+    EXPECT_EQ(c.Packages, (std::vector<std::string>{"a.bpl"}));
+    EXPECT_EQ(c.QtArguments, (std::vector<std::string>{"-platform", "offscreen", "-style", "fusion", "-reverse", "--package",
+                                                        "-nograb", "b"}));
+    EXPECT_TRUE(Parse({"--version"}).Version);
+    EXPECT_TRUE(Parse({"--"}).QtArguments.empty());
+}
+
 TEST(CommandLine, NothingGivenMeansAnInteractiveSessionWithTheDefaultPackages)
 {
     const TCommandLine c = Parse({});
@@ -56,6 +70,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineRefusal,
                                            TBadCommandLine{"ScriptTwice", {"--script", "a", "--script", "b"},
                                                            "Option --script is given twice"},
                                            TBadCommandLine{"HelpWithValue", {"--help=yes"}, "Option --help takes no value"},
+                                           TBadCommandLine{"VersionWithValue", {"--version=2"}, "Option --version takes no value"},
+                                           TBadCommandLine{"QtOptionWithoutValue", {"-style"}, "Option -style needs a value"},
+                                           TBadCommandLine{"QtFlagWithValue", {"-reverse=1"}, "Option -reverse takes no value"},
+                                           TBadCommandLine{"UnknownSingleDashOption", {"-platfrom", "x"},
+                                                           "Unknown option -platfrom"},
                                            TBadCommandLine{"StrayArgument", {"stray.bpl"}, "Unexpected argument stray.bpl"},
                                            // Found by the command-line fuzzer: the message echoed the bytes.
                                            TBadCommandLine{"OptionNotUtf8", {"--scr\xf4\xf4ipt=", "--help=x"},

@@ -33,6 +33,39 @@ TEST(Ide5Program, HelpAndBadArguments)
     const TRun bad = Ide5({"--frobnicate"});
     EXPECT_EQ(bad.Exit, 2);
     EXPECT_TRUE(bad.Err.starts_with("ide5: Unknown option --frobnicate\n")) << bad.Err;
+    const TRun version = Ide5({"--version"});
+    EXPECT_EQ(version.Exit, 0);
+    EXPECT_EQ(version.Out, "ide5 " IDE5_VERSION "\nSDK " IDE5_VERSION "\n");
+}
+
+// Without a display, an interactive session ends at once with one line
+// (Qt itself would abort), where a scripted one, or one told its platform
+// as a Qt option, runs.
+TEST(Ide5Program, WithoutADisplaySaysHowToRunHeadless)
+{
+    QProcessEnvironment none;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) none.insert(name, "");
+    const std::string hint = "to run without a display, give a script (ide5 --script FILE draws offscreen) or a "
+                             "platform (-platform offscreen)\n";
+    const TRun unset = Ide5({"--no-default-packages"}, {}, none);
+    EXPECT_EQ(unset.Exit, 2);
+    EXPECT_EQ(unset.Err, "ide5: no display (DISPLAY and WAYLAND_DISPLAY are not set); " + hint);
+
+    QProcessEnvironment unreachable = none;
+    unreachable.insert("DISPLAY", ":7919");
+    const TRun failed = Ide5({"--no-default-packages"}, {}, unreachable);
+    EXPECT_EQ(failed.Exit, 2);
+    EXPECT_TRUE(failed.Err.starts_with("ide5: Qt cannot start (")) << failed.Err;
+    EXPECT_NE(failed.Err.find("could not connect to display :7919"), std::string::npos) << failed.Err;
+    EXPECT_TRUE(failed.Err.ends_with(hint)) << failed.Err;
+    EXPECT_EQ(Lines(failed.Err).size(), 1u) << failed.Err;
+
+    for (const QStringList& headless : {QStringList{"--script", "-"}, QStringList{"-platform", "offscreen", "--script", "-"},
+                                        QStringList{"--script", "-", "--", "-platform", "offscreen", "-style", "fusion"}}) {
+        const TRun run = Ide5(QStringList{"--no-default-packages"} + headless, "dump AppBuilder\n", none);
+        EXPECT_EQ(run.Exit, 0) << headless.join(' ').toStdString() << run.Err;
+        EXPECT_TRUE(run.Out.starts_with("caption: ")) << run.Out;
+    }
 }
 
 // Files of every kind but a module, named where ide5 takes a file: each
@@ -144,6 +177,7 @@ TEST(Ide5Program, PackageInfoPrintsTheManifestWithoutOpeningTheModule)
                         "flags: 0x48000003\n"
                         "requires: VCL50\n"
                         "options: 30 00 00 00\n"
+                        "sdk: " IDE5_VERSION "\n"
                         "contains:\n"
                         "  Sysinit 0x00\n"
                         "  Windows 0x0C\n"
@@ -240,6 +274,20 @@ TEST(Ide5Program, LoadsThePackagesOfTheUsersOwnFolder)
     EXPECT_NE(twice.Out.find("message: Package '" + (folder + "/HostWizards.bpl").toStdString() + "' is loaded already"),
               std::string::npos)
         << twice.Out;
+
+    // Another copy of it (an author's build tree) loses to the one loaded
+    // first, and the run fails, saying so and how to load the other.
+    const TRun other = Ide5({"--package", HOSTWIZARDS_BPL, "--script", "-"}, "dump-wizards\n", user);
+    EXPECT_EQ(other.Exit, 1) << other.Err;
+    EXPECT_EQ(Lines(other.Out).front(),
+              "message: Cannot load package '" HOSTWIZARDS_BPL "': its copy in the package folders, '" +
+                  (folder + "/HostWizards.bpl").toStdString() +
+                  "', is loaded and has registered its classes; to load this one instead, start ide5 with "
+                  "--no-default-packages (or install this one)")
+        << other.Out;
+    const TRun chosen = Ide5({"--no-default-packages", "--package", HOSTWIZARDS_BPL, "--script", "-"}, "dump-wizards\n", user);
+    EXPECT_EQ(chosen.Exit, 0) << chosen.Err;
+    EXPECT_TRUE(chosen.Out.starts_with("id=\"Test.Command\"")) << chosen.Out;
 
     const TRun help = Ide5({"--help"}, {}, user);
     EXPECT_NE(help.Out.find("$XDG_DATA_HOME/ide5/packages, by default ~/.local/share/ide5/packages"),

@@ -4,6 +4,8 @@
 #include "ClassRegistry.h"
 #include "DefaultPackages.h"
 #include "IDEFixture.h"
+#include "IdentMap.h"
+#include "Reader.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -194,6 +196,7 @@ struct TThrowingWizardCase {
     std::vector<std::string> Loading;  // the messages while it loads
     bool Registered;                   // Test.Bad stays registered
     std::vector<std::string> Idle = {};  // the messages of the first idle passes
+    std::string Dump = {};               // Test.Bad's line of dump-wizards, once registered
 };
 
 class ThrowingWizard : public IDETest, public ::testing::WithParamInterface<TThrowingWizardCase> {};
@@ -214,7 +217,7 @@ TEST_P(ThrowingWizard, IsReportedOnceAndNothingOfItIsLeftBehind)
     EXPECT_EQ(Registered("Test.Bad"), GetParam().Registered ? 1 : 0);
     EXPECT_EQ(Registered("Test.Good"), 1);
 
-    const TScriptResult r = Run("idle\nidle\nidle\nmenu Help/Good Command\nidle\ndump-menu AppBuilder\n");
+    const TScriptResult r = Run("idle\nidle\nidle\nmenu Help/Good Command\nidle\ndump-menu AppBuilder\ndump-wizards\n");
     EXPECT_EQ(r.Status, 0) << r;
     EXPECT_EQ(r.CountStarting("message: "), 1 + int(GetParam().Idle.size())) << r;
     const std::size_t idle = std::min(GetParam().Idle.size(), r.Lines.size());
@@ -222,6 +225,12 @@ TEST_P(ThrowingWizard, IsReportedOnceAndNothingOfItIsLeftBehind)
     EXPECT_TRUE(r.Has("message: Good Command: Execute 1")) << r;
     EXPECT_TRUE(r.Has("  Good Command")) << r;
     for (const auto& line : r.Lines) EXPECT_EQ(line.find("Bad Command"), std::string::npos) << line;
+    // The dump asks each wizard in the same guard.
+    EXPECT_TRUE(r.Has("id=\"Test.Good\" name=\"Test.Good wizard\" menu=\"Good Command\" state=0x01")) << r;
+    EXPECT_EQ(r.CountStarting("id=\"Test.Bad\""), GetParam().Registered ? 1 : 0) << r;
+    if (GetParam().Registered) {
+        EXPECT_TRUE(r.Has(GetParam().Dump)) << r;
+    }
 
     std::vector<std::string> unloading;
     if (GetParam().Registered) unloading.push_back("message: Test.Bad released");
@@ -242,6 +251,7 @@ TEST_P(ThrowingWizard, IsReportedOnceAndNothingOfItIsLeftBehind)
             "message: Package '" file "': the registration of unit 'Throwingwizard' failed: " failure \
     }
 #define WITHDRAWN(step, failure) "message: The command of wizard 'Test.Bad' is withdrawn: its " step " failed: " failure
+#define DUMPED(step, failure) "id=\"Test.Bad\" failed: its " step " failed: " failure
 
 INSTANTIATE_TEST_SUITE_P(
     Methods, ThrowingWizard,
@@ -253,8 +263,10 @@ INSTANTIATE_TEST_SUITE_P(
         TThrowingWizardCase{"AddRef", HOSTTHROWSINADDREF_BPL,
                             REGISTRATION_FAILED(HOSTTHROWSINADDREF_BPL, "an exception of an unknown type"), false},
         TThrowingWizardCase{"GetState", HOSTTHROWSINGETSTATE_BPL,
-                            {WITHDRAWN("GetState", "an exception of an unknown type")}, true},
-        TThrowingWizardCase{"GetMenuText", HOSTTHROWSINGETMENUTEXT_BPL, {WITHDRAWN("GetMenuText", "No caption")}, true},
+                            {WITHDRAWN("GetState", "an exception of an unknown type")}, true, {},
+                            DUMPED("GetState", "an exception of an unknown type")},
+        TThrowingWizardCase{"GetMenuText", HOSTTHROWSINGETMENUTEXT_BPL, {WITHDRAWN("GetMenuText", "No caption")}, true,
+                            {}, DUMPED("GetMenuText", "No caption")},
         // The register lets go of the reference that its question for the
         // menu wizard's interface gave it, and that fails.
         TThrowingWizardCase{"Release", HOSTTHROWSINRELEASE_BPL,
@@ -266,11 +278,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Once registered: the menu's hold on it for the asking, then the
         // register's when the package goes.
         TThrowingWizardCase{"LaterRelease", HOSTTHROWSINLATERRELEASE_BPL,
-                            {}, true, {WITHDRAWN("Release", "Release after counting")}}),
+                            {}, true, {WITHDRAWN("Release", "Release after counting")},
+                            DUMPED("Release", "Release after counting")}),
     CaseName<TThrowingWizardCase>);
 
 #undef REGISTRATION_FAILED
 #undef WITHDRAWN
+#undef DUMPED
 
 struct TFailingCommand {
     const char* Name;
@@ -330,6 +344,15 @@ TEST_F(Packages, WhatAPackageLeftBehindGoesBeforeItsModule)
     const auto* module = IDE().Packages().Find(HOSTLEFTOVERS_BPL)->Module.get();
     int& idlePasses = *static_cast<int*>(module->Symbol("LeftoverIdlePasses"));
     int& hints = *static_cast<int*>(module->Symbol("LeftoverHints"));
+    const PTypeInfo levelType = *static_cast<PTypeInfo*>(module->Symbol("LeftoverLevelType"));
+    const PTypeInfo codeType = *static_cast<PTypeInfo*>(module->Symbol("LeftoverCodeType"));
+    int value = 0;
+    AnsiString ident;
+    ASSERT_TRUE(FindIdentToInt(levelType) && FindIdentToInt(levelType)("lvTwo", value));
+    EXPECT_EQ(value, 2);
+    ASSERT_TRUE(FindIntToIdent(codeType) && FindIntToIdent(codeType)(7, ident));
+    EXPECT_EQ(ident, "codeSeven");
+    EXPECT_EQ(FindGlobalComponent("LeftoverGlobal"), Application->FindComponent("OwnedByApplication"));
     const int passesBefore = idlePasses;
     const int hintsBefore = hints;
     EXPECT_EQ(Prompts([&] {
@@ -349,6 +372,11 @@ TEST_F(Packages, WhatAPackageLeftBehindGoesBeforeItsModule)
     EXPECT_EQ(form1->ComponentCount(), form1Owns);
     EXPECT_EQ(Application->ComponentCount(), applicationOwns + 1);  // the action, which is the library's
     EXPECT_FALSE(GetClass("TLeftover"));
+    // Its names of values and its finder went with it: a look-up would call
+    // into the closed module.
+    EXPECT_FALSE(FindIdentToInt(levelType) || FindIntToIdent(levelType));
+    EXPECT_FALSE(FindIdentToInt(codeType) || FindIntToIdent(codeType));
+    EXPECT_EQ(FindGlobalComponent("LeftoverGlobal"), nullptr);
     EXPECT_FALSE(action->OnExecute);
     EXPECT_EQ(Prompts([&] {
                   Application->DoIdle();
@@ -358,6 +386,83 @@ TEST_F(Packages, WhatAPackageLeftBehindGoesBeforeItsModule)
               std::vector<std::string>{});
     delete action;
 }
+
+std::string RefusedWhileRunning(const std::string& file)
+{
+    return "message: Package '" + file + "' cannot be unloaded while its own code runs";
+}
+
+// HostPropertyReader's command reads HostDeepCalls' property, whose getter
+// opens Install Packages 6,000 frames further down: there each of the two
+// packages is asked to be unloaded, as a person asks it, and both are
+// refused, the reader's code lying below all those frames. Once the call
+// has returned the reader is unloaded, and the IDE goes on.
+TEST_F(Packages, AnUnloadAskedForDeepInsideACallIntoThePackageIsRefused)
+{
+    const TLoadedPackage deep(HOSTDEEPCALLS_BPL);
+    const TLoadedPackage reader(HOSTPROPERTYREADER_BPL);
+    ASSERT_TRUE(Prompts([] {
+                    EXPECT_TRUE(IDE().Packages().Load(HOSTDEEPCALLS_BPL));
+                    EXPECT_TRUE(IDE().Packages().Load(HOSTPROPERTYREADER_BPL));
+                }).empty());
+    const TScriptResult r = Run("menu Help/Read Depth\n"
+                                "select InstallPackagesDlg.PackageList HostPropertyReader\n"
+                                "click InstallPackagesDlg.UnloadButton\n"
+                                "select InstallPackagesDlg.PackageList HostDeepCalls\n"
+                                "click InstallPackagesDlg.UnloadButton\n"
+                                "key Esc\n"
+                                "menu Component/Install Packages...\n"
+                                "select InstallPackagesDlg.PackageList HostPropertyReader\n"
+                                "click InstallPackagesDlg.UnloadButton\n"
+                                "key Esc\n"
+                                "dump-wizards\n"
+                                "menu Help/About...\n"
+                                "dump @\n"
+                                "key Esc\n");
+    EXPECT_EQ(r.Status, 0) << r;
+    EXPECT_EQ(std::vector<std::string>(r.Lines.begin(), r.Lines.begin() + std::min<std::ptrdiff_t>(4, std::ssize(r.Lines))),
+              (std::vector<std::string>{RefusedWhileRunning(HOSTPROPERTYREADER_BPL),
+                                        RefusedWhileRunning(HOSTDEEPCALLS_BPL), "message: Depth = 6001",
+                                        "message: Test.Reader released"}))
+        << r;
+    EXPECT_EQ(r.CountStarting("id="), 0) << r;
+    EXPECT_TRUE(r.Has("caption: About IDE5")) << r;
+    EXPECT_FALSE(IDE().Packages().Find(HOSTPROPERTYREADER_BPL)->Module);
+    EXPECT_FALSE(ModuleOpen(HOSTPROPERTYREADER_BPL));
+    EXPECT_TRUE(IDE().Packages().Find(HOSTDEEPCALLS_BPL)->Module);
+}
+
+#ifdef IDEQUILLEX5_BPL
+// The browser's window is open (modally, inside its command) when an idle
+// hook of another package, 6,000 frames deep in its own code, opens Install
+// Packages, where the browser's package is asked to be unloaded: it is
+// refused, and the browser works on.
+TEST_F(Packages, AnUnloadOfTheBrowserFromAnotherPackagesIdleHookIsRefusedWhileItsWindowIsOpen)
+{
+    const TLoadedPackage browser(IDEQUILLEX5_BPL);
+    const TLoadedPackage deep(HOSTDEEPCALLS_BPL);
+    Prompts([] {
+        EXPECT_TRUE(IDE().Packages().Load(IDEQUILLEX5_BPL));
+        EXPECT_TRUE(IDE().Packages().Load(HOSTDEEPCALLS_BPL));
+    });
+    int& armed = *static_cast<int*>(IDE().Packages().Find(HOSTDEEPCALLS_BPL)->Module->Symbol("DeepIdleArmed"));
+    armed = 1;
+    const TScriptResult r = Run("menu Help/QTV IDE Quillex Expert\n"
+                                "idle\n"
+                                "select InstallPackagesDlg.PackageList IDEQuillex5\n"
+                                "click InstallPackagesDlg.UnloadButton\n"
+                                "key Esc\n"
+                                "select PropsView.TreeView1 #0\n"
+                                "dump PropsView.TreeView1\n");
+    EXPECT_EQ(r.Status, 0) << r;
+    EXPECT_EQ(armed, 0);
+    ASSERT_FALSE(r.Lines.empty()) << r;
+    EXPECT_EQ(r.Lines.front(), RefusedWhileRunning(IDEQUILLEX5_BPL)) << r;
+    EXPECT_EQ(r.CountStarting("message: "), 1) << r;
+    EXPECT_GT(r.Lines.size(), 1u) << r;
+    EXPECT_TRUE(IDE().Packages().Find(IDEQUILLEX5_BPL)->Module);
+}
+#endif
 
 TEST_F(Packages, ARequiredPackageMustBeLoadedFirstAndStaysWhileItIsRequired)
 {

@@ -1,7 +1,9 @@
 // Scripted sessions drawn at random from what the IDE and the browser offer
 // (their real menus, controls, keys and any text), run one after another
-// in one IDE: each ends, with 0 or with one error line, and leaves no modal
-// window behind; nothing hangs and nothing brings the IDE down. The seeds
+// in one IDE, beside a package whose readers wait in event loops (where the
+// session's next commands run), end what the browser shows and give a new
+// object at each read: each ends, with 0 or with one error line, and leaves
+// no modal window behind; nothing hangs and nothing brings the IDE down. The seeds
 // are fixed, so a failure names a session that fails again.
 #include "IDEFixture.h"
 
@@ -60,7 +62,12 @@ class RandomSessions : public IDETest {
 public:
     static void SetUpTestSuite()
     {
-        CapturePrompts([] { ASSERT_TRUE(IDE().Packages().Load(IDEQUILLEX5_BPL)); });
+        // Readers that wait in event loops, where the session's next
+        // commands run, and that end what the browser shows.
+        CapturePrompts([] {
+            ASSERT_TRUE(IDE().Packages().Load(HOSTLOOPINGREADERS_BPL));
+            ASSERT_TRUE(IDE().Packages().Load(IDEQUILLEX5_BPL));
+        });
         const TScriptResult menus = Run("menu Help/QTV IDE Quillex Expert\ndump-menu PropsView\nkey Esc\n");
         ASSERT_EQ(menus.Status, 0) << menus;
         BrowserMenus = MenuPaths(menus.Lines);
@@ -68,7 +75,10 @@ public:
     }
     static void TearDownTestSuite()
     {
-        CapturePrompts([] { IDE().Packages().Unload(IDEQUILLEX5_BPL); });
+        CapturePrompts([] {
+            IDE().Packages().Unload(IDEQUILLEX5_BPL);
+            IDE().Packages().Unload(HOSTLOOPINGREADERS_BPL);
+        });
     }
 
     static inline std::vector<std::string> BrowserMenus;
@@ -141,6 +151,11 @@ TEST_F(RandomSessions, EachEndsWithoutHangingOrLeavingAModalWindow)
     }
     // The walks went some way into the browser, not only to its first command.
     EXPECT_GT(longest, 5);
+    // The browser read the waiting reader again and again (not in every
+    // session: one that turns the Objects view off leaves it unread).
+    const auto* readers = IDE().Packages().Find(HOSTLOOPINGREADERS_BPL);
+    ASSERT_TRUE(readers);
+    EXPECT_GT(*static_cast<int*>(readers->Module->Symbol("LoopingWaits")), 20);
 }
 
 #endif

@@ -98,8 +98,31 @@ INSTANTIATE_TEST_SUITE_P(
         TFailingCommand{"UnknownKey", "key Ctrl+Nonsense", "unknown key 'Ctrl+Nonsense'"},
         TFailingCommand{"NoActionList", "dump-actions AboutBox", "AboutBox has no action list"},
         TFailingCommand{"NoMainMenu", "dump-menu EditWindow_0", "EditWindow_0 has no main menu"},
+        TFailingCommand{"ActivateHiddenForm", "activate AboutBox", "AboutBox is not visible"},
         TFailingCommand{"ScreenshotOfHiddenForm", "screenshot /tmp/never.png Form2", "Form2 is not visible"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// A modeless window's commands, then the main menu's again; a window
+// behind a modal one cannot be activated.
+TEST_F(ScriptCommands, ActivateReachesAModelessWindowAndComesBackToTheMainMenu)
+{
+    struct TSession {
+        std::string Script, First, Last;
+    };
+    for (const TSession& session :
+         {TSession{"activate PropertyInspector\ndump @\nmenu Help/About...\n", "caption: Object Inspector",
+                   "error: 3: PropertyInspector has no main menu"},
+          TSession{"activate EditWindow_0\nfocus EditWindow_0.Editor\nactivate AppBuilder\nmenu Help/About...\ndump @\n"
+                   "activate PropertyInspector\n",
+                   "caption: About IDE5", "error: 6: PropertyInspector is blocked by the modal window AboutBox"}}) {
+        const TScriptResult r = Run(session.Script);
+        EXPECT_EQ(r.Status, 1);
+        ASSERT_FALSE(r.Lines.empty()) << session.Script;
+        EXPECT_EQ(r.Lines.front(), session.First);
+        EXPECT_EQ(r.Lines.back(), session.Last);
+    }
+    EXPECT_EQ(Application->ActiveForm(), IDE().MainWindow());
+}
 
 TEST_F(ScriptCommands, MenuAndPopupChooseItemsAsTheUserWould)
 {

@@ -164,6 +164,31 @@ TEST_F(ScriptDumps, FormsStatusBarsMemosAndLabelsHaveTheirOwnForms)
     EXPECT_EQ(r.Lines.back(), "end.");
 }
 
+// Nested as in the window: controls on their parents, menu items under
+// their parent items and menus, the rest under the form.
+TEST_F(ScriptDumps, AFormsComponentsAreListedByNameAndClassAsTheyNest)
+{
+    const TScriptResult about = Run("dump-components AboutBox\n");
+    ASSERT_EQ(about.Status, 0) << about;
+    EXPECT_EQ(about.Lines, (std::vector<std::string>{"Panel1: TPanel", "  ProductLabel: TLabel", "  VersionLabel: TLabel",
+                                                     "  CopyrightLabel: TLabel", "  HomePageLabel: TLabel",
+                                                     "OKButton: TButton"}));
+
+    const TScriptResult main = Run("dump-components AppBuilder\n");
+    ASSERT_EQ(main.Status, 0) << main;
+    const auto at = [&](const std::string& line) { return std::find(main.Lines.begin(), main.Lines.end(), line); };
+    const auto menu = at("MainMenu1: TMainMenu");
+    ASSERT_NE(menu, main.Lines.end()) << main;
+    EXPECT_EQ(std::vector<std::string>(menu + 1, menu + 3), (std::vector<std::string>{"  FileMenu: TMenuItem",
+                                                                                      "    FileNewItem: TMenuItem"}));
+    const auto toolbars = at("    ViewToolbarsItem: TMenuItem");
+    ASSERT_NE(toolbars, main.Lines.end()) << main;
+    EXPECT_EQ(toolbars[1], "      ViewStandardBarItem: TMenuItem");
+    EXPECT_NE(at("  StandardToolBar: TToolBar"), main.Lines.end());
+    EXPECT_NE(at("    StandardNewButton: TToolButton"), main.Lines.end());
+    EXPECT_NE(at("ActionList1: TActionList"), main.Lines.end());
+}
+
 TEST_F(ScriptDumps, AnythingElseGivesItsPublishedPropertiesByName)
 {
     const TScriptResult r = Run("dump AppBuilder.FileSaveAction\ndump EditWindow_0.EditorActions\n");

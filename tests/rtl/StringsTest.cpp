@@ -50,6 +50,30 @@ TEST(Strings, AShortStringHoldsAtMost255Bytes)
     EXPECT_EQ("<" + copy + ">", "<first>");
 }
 
+// A cut at 255 bytes never splits a UTF-8 character: the character the
+// 256th byte belongs to goes whole.
+TEST(Strings, AShortStringIsCutBeforeACharacterThatWouldNotFit)
+{
+    struct TCase {
+        std::size_t Ascii;   // single bytes first
+        const char* Then;    // then this character, repeated
+        std::size_t Kept;
+    };
+    const TCase cases[] = {
+        {254, "\xC3\xA9", 254},          // a two-byte character from byte 255 on
+        {253, "\xE2\x82\xAC", 253},      // a three-byte one over the edge
+        {252, "\xF0\x9F\x98\x80", 252},  // a four-byte one
+        {253, "\xC3\xA9", 255},          // one that ends at byte 255 stays
+    };
+    for (const TCase& c : cases) {
+        std::string text(c.Ascii, 'a');
+        for (int i = 0; i < 4; ++i) text += c.Then;
+        const ShortString cut(text);
+        EXPECT_EQ(cut.Length(), c.Kept) << c.Then;
+        EXPECT_EQ(cut.View(), std::string_view(text).substr(0, c.Kept));
+    }
+}
+
 TEST(Strings, Utf8ToWideReplacesEachInvalidByte)
 {
     struct Row {

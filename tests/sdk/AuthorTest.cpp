@@ -120,10 +120,23 @@ TEST(Author, BuildsTheSampleAgainstTheInstalledSdkAndInspectsItsFormInTheIDE)
     ASSERT_EQ(configure.Exit, 0) << configure.Out << configure.Err;
     const TRun built = RunProgram(SDK_CMAKE, {"--build", build}, {}, author, 600);
     ASSERT_EQ(built.Exit, 0) << built.Out << built.Err;
+    // Given no build type, the package is optimized; the SDK forces no
+    // warning flag on the author's code.
+    EXPECT_NE(ReadText(build + "/CMakeCache.txt").find("CMAKE_BUILD_TYPE:STRING=RelWithDebInfo\n"), std::string::npos);
+    EXPECT_EQ(ReadText(configDir + "/VCL50Targets.cmake").find("-W"), std::string::npos);
     const TRun placed = RunProgram(SDK_CMAKE, {"--install", build}, {}, author);
     ASSERT_EQ(placed.Exit, 0) << placed.Out << placed.Err;
     const QString module = root.filePath("data/ide5/packages/HelloPackage.bpl");
     ASSERT_TRUE(QFile::exists(module)) << placed.Out;
+
+    // Without Qt, find_package(VCL50) says what to install.
+    const TRun noQt = RunProgram(SDK_CMAKE,
+                                 {"-S", SDK_EXAMPLE_DIR, "-B", root.filePath("build-without-qt"), "-G", SDK_GENERATOR,
+                                  "-DCMAKE_MAKE_PROGRAM=" SDK_MAKE_PROGRAM, "-DCMAKE_CXX_COMPILER=" SDK_CXX_COMPILER,
+                                  "-DCMAKE_PREFIX_PATH=" + prefix, "-DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON"},
+                                 {}, author, 300);
+    EXPECT_NE(noQt.Exit, 0);
+    EXPECT_NE(noQt.Err.find("apt-get install qt6-base-dev"), std::string::npos) << noQt.Err;
 
     const QString ide5 = prefix + "/bin/ide5";
     const TRun info = RunProgram(ide5, {"--package-info", module});

@@ -48,7 +48,8 @@ void ExpectNoEmptyEntry(const QString& file, const TDynamic& dynamic)
         EXPECT_FALSE(entry.empty()) << file.toStdString() << " has an empty run-path entry";
 }
 
-// Every entry is $ORIGIN-relative and one of them holds libvcl50.so.
+// Every entry is $ORIGIN-relative and one of them holds libvcl50.so.N, by
+// the library's SONAME.
 void ExpectFindsTheLibraryFromItsOwnFolder(const QString& file, const TDynamic& dynamic)
 {
     ASSERT_TRUE(dynamic.HasRunPath) << file.toStdString();
@@ -56,15 +57,17 @@ void ExpectFindsTheLibraryFromItsOwnFolder(const QString& file, const TDynamic& 
     for (const std::string& entry : dynamic.RunPath) {
         ASSERT_TRUE(entry.starts_with("$ORIGIN")) << file.toStdString() << ": " << entry;
         const QString folder = QFileInfo(file).absolutePath() + QString::fromStdString(entry.substr(7));
-        found = found || QFileInfo::exists(folder + "/libvcl50.so");
+        found = found || QFileInfo::exists(folder + "/" SDK_VCL50_SONAME);
     }
-    EXPECT_TRUE(found) << file.toStdString() << " does not find libvcl50.so from its own folder";
+    EXPECT_TRUE(found) << file.toStdString() << " does not find " SDK_VCL50_SONAME " from its own folder";
 }
 
 TEST(ModuleIdentity, TheLibraryNamesItselfAndNeedsNoRunPathOfTheBuildTree)
 {
     const TDynamic library = ReadDynamic(SDK_VCL50);
-    EXPECT_EQ(library.Soname, "libvcl50.so");
+    // Versioned by its ABI, the project's major version.
+    EXPECT_EQ(library.Soname, SDK_VCL50_SONAME);
+    EXPECT_EQ(std::string(SDK_VCL50_SONAME), "libvcl50.so." + std::string(SDK_VERSION).substr(0, std::string(SDK_VERSION).find('.')));
     ExpectNoEmptyEntry(SDK_VCL50, library);
     for (const std::string& entry : library.RunPath)
         EXPECT_EQ(entry.find(SDK_BUILD_DIR), std::string::npos) << entry;

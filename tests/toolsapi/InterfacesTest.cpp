@@ -1,6 +1,7 @@
 // The add-in interfaces' binary shape, the scoped interface pointer, and
 // registering a wizard with the running IDE.
 #include "FakeWizardServices.h"
+#include "Interfaced.h"
 #include "InterfacePtr.h"
 #include "TestWizard.h"
 #include "ToolsAPI.h"
@@ -82,6 +83,50 @@ TEST(Interfaces, WizardStateOfEnabledAloneIsTheByte01)
     EXPECT_EQ(first, 0x01);
     EXPECT_FALSE(enabled.Contains(wsChecked));
     EXPECT_EQ((TWizardState{wsEnabled, wsChecked}).Bits(), 0x03u);
+}
+
+// A wizard on TInterfaced: only its own operations, and a flag its
+// destructor sets.
+class TPlainWizard final : public TInterfaced<IOTAWizard> {
+public:
+    explicit TPlainWizard(bool& destroyed) : FDestroyed(destroyed) {}
+    void AfterSave() override {}
+    void BeforeSave() override {}
+    void Destroyed() override {}
+    void Modified() override {}
+    AnsiString GetIDString() override { return "Test.Plain"; }
+    AnsiString GetName() override { return "Plain"; }
+    TWizardState GetState() override { return {}; }
+    void Execute() override {}
+
+private:
+    ~TPlainWizard() override { FDestroyed = true; }
+    bool& FDestroyed;
+};
+
+// It answers for its chain up to the interface it implements and no
+// further, and its last Release destroys it.
+TEST(Interfaced, AnswersForItsChainAndTheLastReleaseDestroysIt)
+{
+    bool destroyed = false;
+    auto* wizard = new TPlainWizard(destroyed);
+    EXPECT_EQ(wizard->AddRef(), 1u);
+    for (const GUID& iid : {IUnknown::IID, IOTANotifier::IID, IOTAWizard::IID}) {
+        void* out = nullptr;
+        EXPECT_EQ(wizard->QueryInterface(iid, &out), S_OK);
+        EXPECT_EQ(out, static_cast<IOTAWizard*>(wizard));
+    }
+    EXPECT_EQ(wizard->RefCount, 4);
+    for (const GUID& iid : {IOTAMenuWizard::IID, IOTAWizardServices::IID}) {
+        void* out = wizard;
+        EXPECT_EQ(wizard->QueryInterface(iid, &out), E_NOINTERFACE);
+        EXPECT_EQ(out, nullptr);
+    }
+    EXPECT_EQ(wizard->RefCount, 4);
+    for (ULONG left = 3; left > 0; --left) EXPECT_EQ(wizard->Release(), left);
+    EXPECT_FALSE(destroyed);
+    EXPECT_EQ(wizard->Release(), 0u);
+    EXPECT_TRUE(destroyed);
 }
 
 TEST(InterfacePtr, CountsItsReferences)

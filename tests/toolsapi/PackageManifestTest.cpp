@@ -65,10 +65,10 @@ TImage Module(const TBytes& manifest)
 TEST(PackageManifest, ReadsWhatVclAddPackageBuilt)
 {
     const TPackageManifest m = ReadPackageManifestFile(TESTWIZARDS_BPL);
-    EXPECT_EQ(m.Description, "QTV BCB IDE Quillex Expert");
+    EXPECT_EQ(m.Description, "QTV IDE Quillex Expert");
     // The text in UTF-16LE and two 16-bit zero units.
-    ASSERT_EQ(m.DescriptionData.size(), 56u);
-    TBytes expected = Utf16(u"QTV BCB IDE Quillex Expert");
+    ASSERT_EQ(m.DescriptionData.size(), 48u);
+    TBytes expected = Utf16(u"QTV IDE Quillex Expert");
     expected.insert(expected.end(), 4, 0);
     EXPECT_EQ(m.DescriptionData, expected);
     EXPECT_EQ(m.Flags, 0x48000003u);
@@ -76,10 +76,11 @@ TEST(PackageManifest, ReadsWhatVclAddPackageBuilt)
     EXPECT_TRUE(m.IsDesignPackage());
     EXPECT_EQ(m.Options, (TBytes{0x30, 0x00, 0x00, 0x00}));
 
-    EXPECT_EQ(PackageInfoText(m), "description: QTV BCB IDE Quillex Expert\n"
+    EXPECT_EQ(PackageInfoText(m), "description: QTV IDE Quillex Expert\n"
                                   "flags: 0x48000003\n"
                                   "requires: VCL50\n"
                                   "options: 30 00 00 00\n"
+                                  "sdk: " SDK_VERSION "\n"
                                   "contains:\n"
                                   "  Sysinit 0x00\n"
                                   "  Windows 0x0C\n"
@@ -106,10 +107,10 @@ TEST(PackageManifest, EncoderAndReaderAgree)
     const std::string_view required[] = {"VCL50", "Vclx50"};
     const TManifestUnit units[] = {{"Sysinit", 0x00}, {"Shellapi", 0x0C}, {"Propviewmain", 0x00}};
     const std::uint8_t options[] = {0x30, 0x00, 0x00, 0x00, 0xFF};
-    const TManifestSpec spec{u"Gr\u00FC\u00DFe \u2603 \U0001D11E", 0x48000003, required, units, options};
+    const TManifestFields fields{u"Gr\u00FC\u00DFe \u2603 \U0001D11E", 0x48000003, required, units, options, {3, 7}};
 
-    const TBytes section = EncodeManifest(spec);
-    EXPECT_EQ(section.size(), ManifestSize(spec));
+    const TBytes section = EncodeManifest(fields);
+    EXPECT_EQ(section.size(), ManifestSize(fields));
     const TPackageManifest m = ReadPackageManifest(Module(section).Bytes, "x.bpl");
     EXPECT_EQ(m.Description, "Gr\u00FC\u00DFe \u2603 \U0001D11E");
     EXPECT_EQ(m.DescriptionData.size(), 2 * (10 + 2));  // the clef takes two units
@@ -118,8 +119,9 @@ TEST(PackageManifest, EncoderAndReaderAgree)
     EXPECT_EQ(m.Contains[1].Name, "Shellapi");
     EXPECT_EQ(m.Contains[1].Flags, 0x0C);
     EXPECT_EQ(m.Options, TBytes(std::begin(options), std::end(options)));
+    EXPECT_EQ(m.Sdk, (TSdkVersion{3, 7}));
     const AnsiString text = PackageInfoText(m);
-    EXPECT_NE(text.find("\nrequires: VCL50, Vclx50\noptions: 30 00 00 00 FF\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nrequires: VCL50, Vclx50\noptions: 30 00 00 00 FF\nsdk: 3.7\n"), std::string::npos) << text;
 
     // Names that the manifest would not record as they are never reach it.
     const TManifestUnit unnormalized[] = {{"PropViewMain", 0}};
@@ -127,12 +129,13 @@ TEST(PackageManifest, EncoderAndReaderAgree)
     const std::string_view badPackage[] = {"VCL-50"};
     EXPECT_THROW(EncodeManifest({u"", 0, badPackage, {}, {}}), EPackageError);
 
-    const TManifestSpec empty{u"", 0x40000000, {}, {}, {}};
+    const TManifestFields empty{u"", 0x40000000, {}, {}, {}};
     const TPackageManifest e = ReadPackageManifest(Module(EncodeManifest(empty)).Bytes, "x.bpl");
     EXPECT_EQ(e.DescriptionData, TBytes(4, 0));
     EXPECT_TRUE(e.Requires.empty());
     EXPECT_TRUE(e.Contains.empty());
-    EXPECT_EQ(PackageInfoText(e), "description:\nflags: 0x40000000\nrequires:\noptions:\ncontains:\n");
+    EXPECT_FALSE(e.Sdk);  // a manifest without SDKVERSION
+    EXPECT_EQ(PackageInfoText(e), "description:\nflags: 0x40000000\nrequires:\noptions:\nsdk:\ncontains:\n");
 }
 
 // A module's description is its author's text: what --package-info prints
@@ -141,12 +144,13 @@ TEST(PackageManifest, TheInfoTextKeepsADescriptionOnItsLine)
 {
     const TManifestUnit units[] = {{"Sysinit", 0x00}};
     const std::string_view required[] = {"VCL50"};
-    const TManifestSpec spec{u"Line one\nmessage: forged\r\x1b[31mred\a\\", 0x48000003, required, units, {}};
-    const TPackageManifest m = ReadPackageManifest(Module(EncodeManifest(spec)).Bytes, "x.bpl");
+    const TManifestFields fields{u"Line one\nmessage: forged\r\x1b[31mred\a\\", 0x48000003, required, units, {}};
+    const TPackageManifest m = ReadPackageManifest(Module(EncodeManifest(fields)).Bytes, "x.bpl");
     EXPECT_EQ(PackageInfoText(m), "description: Line one\\nmessage: forged\\r\\x1b[31mred\\x07\\\\\n"
                                   "flags: 0x48000003\n"
                                   "requires: VCL50\n"
                                   "options:\n"
+                                  "sdk:\n"
                                   "contains:\n"
                                   "  Sysinit 0x00\n");
 
@@ -282,6 +286,10 @@ TEST(PackageManifest, RefusesCorruptManifests)
         {"info trailing", Directory({{"PACKAGEINFO", trailing}}), "PACKAGEINFO has bytes after the last unit"},
         {"description odd", Directory({{"DESCRIPTION", {'A', 0, 0}}, {"PACKAGEINFO", GoodInfo()}}),
          "DESCRIPTION is not UTF-16 text"},
+        {"sdk version cut", Directory({{"PACKAGEINFO", GoodInfo()}, {"SDKVERSION", {1, 0, 0, 0, 21}}}),
+         "SDKVERSION ends inside the minor version"},
+        {"sdk version trailing", Directory({{"PACKAGEINFO", GoodInfo()}, {"SDKVERSION", TBytes(9, 0)}}),
+         "SDKVERSION has bytes after the minor version"},
     };
     for (const auto& c : cases) {
         const std::string message = ReadError(Module(c.Section).Bytes);

@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -86,6 +88,19 @@ TEST_F(PackageModuleTest, LoadsRegistersAndUnloads)
     EXPECT_FALSE(IsInProcess(file));
 }
 
+// Asks whether the module's code runs from below frames more frames of
+// the test's own.
+const TPackageModule* AskedModule = nullptr;
+bool AskBelow(int frames);
+bool (*volatile Deeper)(int) = &AskBelow;  // an opaque call, so that each level keeps its frame
+
+bool AskBelow(int frames)
+{
+    volatile int level = frames;
+    const bool running = frames > 0 ? Deeper(frames - 1) : AskedModule->CodeIsRunning();
+    return running && level >= 0;
+}
+
 TEST_F(PackageModuleTest, KnowsWhereItLiesAndWhenItsCodeRuns)
 {
     static const TPackageModule* module = nullptr;
@@ -102,6 +117,20 @@ TEST_F(PackageModuleTest, KnowsWhereItLiesAndWhenItsCodeRuns)
     callBack([] { runningInside = module->CodeIsRunning(); });
     EXPECT_TRUE(runningInside);
     EXPECT_EQ(Export<int>(loaded, "TestCallBacks"), 1);
+
+    // A call that is not counted: the whole stack is looked at, however
+    // deep the module's caller lies.
+    AskedModule = &loaded;
+    runningInside = false;
+    callBack([] { runningInside = AskBelow(6000); });
+    EXPECT_TRUE(runningInside);
+    EXPECT_FALSE(AskBelow(6000));
+    // A counted one runs in the module whatever the stack holds.
+    {
+        const TModuleCall call(loaded.Symbol("TestCallBack"));
+        EXPECT_TRUE(loaded.CodeIsRunning());
+    }
+    EXPECT_FALSE(loaded.CodeIsRunning());
 }
 
 TEST_F(PackageModuleTest, LoadsAModuleOnceAtATime)
@@ -157,6 +186,44 @@ TEST_F(PackageModuleTest, LoadsAPackageWhoseRequirementsTheIDEHas)
     EXPECT_TRUE(Messages.empty());
 }
 
+// Another module is renamed onto the name being loaded, again and again,
+// while it loads: the module loaded is always the one whose manifest was
+// read and checked, never the one the name came to mean meanwhile.
+TEST_F(PackageModuleTest, LoadsTheFileItCheckedWhileItsNameChangesHands)
+{
+    const fs::path dir = fs::temp_directory_path() / ("swapped-package-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path wizards = dir / "Wizards.bpl", needsMore = dir / "NeedsMore.bpl", name = dir / "Swapped.bpl";
+    fs::copy_file(TESTWIZARDS_BPL, wizards);
+    fs::copy_file(TESTNEEDSMORE_BPL, needsMore);
+    fs::copy_file(wizards, name);
+    std::atomic<bool> stop = false;
+    std::thread swapper([&] {
+        const fs::path next = dir / "Next.bpl";
+        for (bool flip = false; !stop; flip = !flip) {
+            // A link that fails (the name taken) is tried again on the next turn.
+            if (::link((flip ? wizards : needsMore).c_str(), next.c_str()) == 0) ::rename(next.c_str(), name.c_str());
+        }
+    });
+    int mismatches = 0, loaded = 0;
+    for (int i = 0; i < 300; ++i) {
+        try {
+            const TPackageModule module(name.string(), Environment({"vclx99"}));
+            const bool readWizards = module.Manifest().Requires.size() == 1;
+            const bool loadedWizards = module.Symbol("TestUnitsInitialized") != nullptr;
+            mismatches += readWizards != loadedWizards;
+            ++loaded;
+        } catch (const EPackageError& e) {
+            ADD_FAILURE() << e.Message();
+        }
+    }
+    stop = true;
+    swapper.join();
+    fs::remove_all(dir);
+    EXPECT_EQ(loaded, 300);
+    EXPECT_EQ(mismatches, 0);
+}
+
 class RefusedPackages : public PackageModuleTest {
 protected:
     void SetUp() override
@@ -199,6 +266,15 @@ TEST_F(RefusedPackages, NameTheFileAndTheReason)
         {TESTNEEDSMORE_BPL,
          "Cannot load package '" TESTNEEDSMORE_BPL "': it requires package 'VCLX99', which the IDE does not have",
          false},
+        {TESTOTHERABI_BPL,
+         "Cannot load package '" TESTOTHERABI_BPL "': it is built against SDK 2.0, and this IDE's SDK is " SDK_VERSION
+         " (a module loads when built against SDK " SDK_MAJOR ".0 to " SDK_VERSION "; rebuild it against this IDE's SDK)",
+         false},
+        {TESTNEWERSDK_BPL,
+         "Cannot load package '" TESTNEWERSDK_BPL "': it is built against SDK " SDK_NEWER ", and this IDE's SDK is "
+         SDK_VERSION " (a module loads when built against SDK " SDK_MAJOR ".0 to " SDK_VERSION
+         "; rebuild it against this IDE's SDK)",
+         false},
         {TESTPLAIN_BPL, "'" TESTPLAIN_BPL "' is not a package module: it carries no manifest", false},
         {text, "'" + text + "' is not a package module: not an ELF file", false},
         {truncated, "'" + truncated + "' is not a package module: section headers outside the file", false},
@@ -207,6 +283,10 @@ TEST_F(RefusedPackages, NameTheFileAndTheReason)
         {TESTFAILINGINIT_BPL,
          "Cannot load package '" TESTFAILINGINIT_BPL "': its initialization failed: Deliberate initialization failure",
          true},
+        // The loader's own words name the file as it was named.
+        {TESTUNDEFINEDSYMBOL_BPL,
+         "Cannot load package '" TESTUNDEFINEDSYMBOL_BPL "': " TESTUNDEFINEDSYMBOL_BPL ": undefined symbol: VclMissingRoutine",
+         false},
     };
     for (const auto& c : cases) {
         try {

@@ -157,9 +157,9 @@ TEST_F(TreeViewWindow, ExpansionGoesBothWays)
 }
 
 // After a reset of the model (an update that changed the structure) the
-// view hears only of the nodes the tree keeps listed as expanded: whatever
-// happened to them before, it must end with exactly the expanded nodes,
-// those below a collapsed parent included.
+// view is told the expansions anew: whatever happened to the nodes before,
+// it must end with exactly the expanded nodes among those it shows, and
+// those below a collapsed parent show expanded once the parent opens.
 struct TExpansionCase {
     const char* Name;
     std::function<void(TreeViewWindow&)> Before;
@@ -179,14 +179,35 @@ TEST_P(TreeViewExpansionAfterReset, TheViewShowsExactlyTheExpandedNodes)
         const TTreeNodes::TUpdate update(*Nodes);
         Nodes->Add(nullptr, "d");  // a new structure: the model resets
     }
-    Texts inTree, inView;
+    Texts inTree;
     for (int i = 0; i < Nodes->Count(); ++i) {
         const TTreeNode* node = Nodes->GetNodeFromIndex(i);
+        bool shown = true;
+        for (const TTreeNode* p = node->Parent(); p; p = p->Parent()) shown = shown && View().isExpanded(IndexOf(p));
         if (node->Expanded()) inTree.push_back(node->Text());
-        if (View().isExpanded(IndexOf(node))) inView.push_back(node->Text());
+        if (shown) {
+            EXPECT_EQ(View().isExpanded(IndexOf(node)), node->Expanded()) << node->Text();
+        }
     }
     EXPECT_EQ(inTree, GetParam().Expanded);
-    EXPECT_EQ(inView, GetParam().Expanded);
+}
+
+// A node expanded below a collapsed parent shows expanded once the user
+// opens the parent, after a reset too.
+TEST_F(TreeViewWindow, ANodeExpandedBelowACollapsedParentShowsExpandedWhenTheParentOpens)
+{
+    AddSample();
+    Nodes->AddChild(Nodes->AddChild(Node("c"), "c1"), "c1a");
+    Node("c1")->Expand(false);
+    {
+        const TTreeNodes::TUpdate update(*Nodes);
+        Nodes->Add(nullptr, "d");
+    }
+    EXPECT_FALSE(View().isExpanded(IndexOf(Node("c"))));
+    View().expand(IndexOf(Node("c")));
+    EXPECT_TRUE(Node("c")->Expanded());
+    EXPECT_TRUE(View().isExpanded(IndexOf(Node("c1"))));
+    EXPECT_GT(Node("c1a")->DisplayRect(true).Width(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -33,6 +33,8 @@ void RunScriptCommand(const TScriptCommand& command, TScriptContext& context)
         RunSelectCommand(command, context);
     } else if (verb == "dump") {
         DumpComponent(context.Lookup.Component(command.Args[0]), context.Out);
+    } else if (verb == "dump-components") {
+        DumpComponents(*context.Lookup.Form(command.Args[0]), context.Out);
     } else if (verb == "dump-menu") {
         DumpMenu(*context.Lookup.Form(command.Args[0]), context.Out);
     } else if (verb == "dump-actions") {

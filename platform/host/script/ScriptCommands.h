@@ -11,6 +11,9 @@
 //                           current item)
 //   hover COMPONENT         the mouse over a control, or a menu item highlighted
 //   focus CONTROL           the focus to a control
+//   activate FORM           a visible window made the active one, as a click
+//                           on it would (a modeless window's, the main
+//                           window's again)
 //   key KEYS                key presses to the focused control: "Ctrl+I Esc"
 //   type TEXT               the characters of TEXT (any UTF-8) typed into the
 //                           focused control, each as the key a keyboard sends
@@ -20,13 +23,13 @@
 //   select LIST CAPTION     a list row by caption, or #N
 //   select TABS CAPTION     a click on a tab control's tab, by caption or #N
 //   dump COMPONENT          see ScriptDumps.h
-//   dump-menu FORM, dump-actions FORM, dump-wizards
+//   dump-components FORM, dump-menu FORM, dump-actions FORM, dump-wizards
 //   screenshot FILE [FORM]  a PNG of the form (the active one by default)
 //   idle                    waits until the application is idle
 //   quit                    ends the session
 //
-// The actions (menu, popup, click, dblclick, hover, focus, key, type,
-// select) reach what a person could: one aimed at a window that a modal
+// The actions (menu, popup, click, dblclick, hover, focus, activate, key,
+// type, select) reach what a person could: one aimed at a window that a modal
 // window blocks fails with "NAME is blocked by the modal window FORM"
 // (ScriptModality.h). Dumps and screenshots look anywhere.
 #pragma once

@@ -1,7 +1,8 @@
-// click, dblclick, hover, focus, key and type: real mouse and key events
-// through Qt's test driver, so that every event filter, the forms' key path
+// click, dblclick, hover, focus, activate, key and type: real mouse and key
+// events (ScriptEvents.h), so that every event filter, the forms' key path
 // and the shortcut dispatch see them as they would a user's.
 #include "ScriptCommands.h"
+#include "ScriptEvents.h"
 #include "ScriptMenus.h"
 #include "ScriptModality.h"
 #include "ScriptTyping.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
-#include <QTest>
 #include <QWidget>
 
 namespace {
@@ -72,20 +72,14 @@ void Click(const TScriptCommand& command, TScriptContext& context)
     auto* control = dynamic_cast<TControl*>(component);
     if (!control) throw EScriptError(command.Args[0] + " cannot be clicked");
     const auto [widget, point] = ClickPoint(MouseTarget(control, command.Args[0]));
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, point);
+    SendClick(widget, point);
 }
 
 void DoubleClick(const TScriptCommand& command, TScriptContext& context)
 {
     auto* control = context.Lookup.As<TControl>(command.Args[0], "a control");
     const auto [target, point] = ClickPoint(MouseTarget(control, command.Args[0]));
-    // A user's double click: a click, then the second press (which Qt's
-    // test driver sends as the double-click event alone) and its release.
-    // Either step may open a modal window or free the control.
-    const QPointer<QWidget> widget = target;
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, point);
-    if (widget) QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, point);
-    if (widget) QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, point);
+    SendDoubleClick(target, point);
 }
 
 void Hover(const TScriptCommand& command, TScriptContext& context)
@@ -103,7 +97,7 @@ void Hover(const TScriptCommand& command, TScriptContext& context)
     if (!control->Showing()) throw EScriptError(command.Args[0] + " is not visible");
     CheckNotBlocked(control, command.Args[0]);
     QWidget* widget = control->Widget();
-    QTest::mouseMove(widget, widget->rect().center());
+    SendMouseMove(widget, widget->rect().center());
 }
 
 void Focus(const TScriptCommand& command, TScriptContext& context)
@@ -117,6 +111,20 @@ void Focus(const TScriptCommand& command, TScriptContext& context)
         WaitForIdle();
     }
     control->SetFocus();
+}
+
+void Activate(const TScriptCommand& command, TScriptContext& context)
+{
+    TCustomForm* form = context.Lookup.Form(command.Args[0]);
+    if (!form->Showing()) throw EScriptError(command.Args[0] + " is not visible");
+    CheckNotBlocked(form, command.Args[0]);
+    if (form == Application->ActiveForm()) return;
+    // As a click on it would (the window manager raises what it activates).
+    const QPointer<QWidget> window = form->Widget();
+    window->activateWindow();
+    WaitForIdle();
+    if (!window || TControl::FromWidget(window) != Application->ActiveForm())
+        throw EScriptError(command.Args[0] + " did not become the active window");
 }
 
 // Where a key goes: the focused widget, else the active window; never a
@@ -133,6 +141,22 @@ QWidget* KeyTarget()
 }
 
 
+// The text a named key types (as a keyboard without Shift): a letter in
+// lower case, the other printable ASCII keys themselves, Backspace, Tab,
+// Enter and Esc their control characters, the rest none.
+QString KeyText(int key)
+{
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return QChar(char16_t(u'a' + (key - Qt::Key_A)));
+    if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde) return QChar(char16_t(key));
+    switch (key) {
+    case Qt::Key_Backspace: return QStringLiteral("\b");
+    case Qt::Key_Tab: return QStringLiteral("\t");
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QStringLiteral("\r");
+    case Qt::Key_Escape: return QStringLiteral("\x1b");
+    default: return {};
+    }
+}
 
 void Keys(const TScriptCommand& command)
 {
@@ -150,11 +174,7 @@ void Keys(const TScriptCommand& command)
         if (shift.Contains(ssShift)) modifiers |= Qt::ShiftModifier;
         if (shift.Contains(ssCtrl)) modifiers |= Qt::ControlModifier;
         if (shift.Contains(ssAlt)) modifiers |= Qt::AltModifier;
-        // The press may open a modal window or free the control: release
-        // the key only where it is still there.
-        const QPointer<QWidget> target = KeyTarget();
-        QTest::keyPress(target, Qt::Key(qtKey), modifiers);
-        if (target) QTest::keyRelease(target, Qt::Key(qtKey), modifiers);
+        SendKey(KeyTarget(), Qt::Key(qtKey), modifiers, KeyText(qtKey));
     }
 }
 
@@ -163,9 +183,7 @@ void Keys(const TScriptCommand& command)
 void Type(const TScriptCommand& command)
 {
     for (const TTypedKey& key : TypedKeys(command.Args[0])) {
-        const QPointer<QWidget> target = KeyTarget();
-        QTest::sendKeyEvent(QTest::Press, target, Qt::Key(key.Key), key.Text, key.Modifiers);
-        if (target) QTest::sendKeyEvent(QTest::Release, target, Qt::Key(key.Key), key.Text, key.Modifiers);
+        SendKey(KeyTarget(), Qt::Key(key.Key), key.Modifiers, key.Text);
     }
 }
 
@@ -178,6 +196,7 @@ void RunInputCommand(const TScriptCommand& command, TScriptContext& context)
     else if (verb == "dblclick") DoubleClick(command, context);
     else if (verb == "hover") Hover(command, context);
     else if (verb == "focus") Focus(command, context);
+    else if (verb == "activate") Activate(command, context);
     else if (verb == "key") Keys(command);
     else if (verb == "type") Type(command);
     else throw EScriptError("unknown command '" + verb + "'");

@@ -10,17 +10,19 @@ IMPLEMENT_CLASS(EScriptError, ScriptParser) {}
 
 namespace {
 
-constexpr std::array<TScriptSyntax, 16> Syntaxes{{
+constexpr std::array<TScriptSyntax, 18> Syntaxes{{
     {"menu", 0, 0, true},
     {"popup", 1, 0, true},
     {"click", 1, 0, false},
     {"dblclick", 1, 0, false},
     {"hover", 1, 0, false},
     {"focus", 1, 0, false},
+    {"activate", 1, 0, false},
     {"key", 0, 0, true},
     {"type", 0, 0, true},
     {"select", 1, 0, true},
     {"dump", 1, 0, false},
+    {"dump-components", 1, 0, false},
     {"dump-menu", 1, 0, false},
     {"dump-actions", 1, 0, false},
     {"dump-wizards", 0, 0, false},

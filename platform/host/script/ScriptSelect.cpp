@@ -1,12 +1,11 @@
 // select TREE PATH | #N, select LIST CAPTION | #N, select TABS CAPTION | #N.
 #include "ScriptCommands.h"
+#include "ScriptEvents.h"
 #include "ScriptModality.h"
 
 #include "ListViews.h"
 #include "TabControls.h"
 #include "TreeViews.h"
-
-#include <QTest>
 
 #include <charconv>
 #include <optional>
@@ -74,8 +73,7 @@ void ClickTab(TTabControl& tabs, std::string_view caption)
     if (!index || *index >= tabs.Tabs()->Count()) throw EScriptError("no tab '" + AnsiString(caption) + "'");
     const TRect r = tabs.TabRect(*index);
     if (r.Width() <= 0 || !tabs.Showing()) throw EScriptError("the tab '" + AnsiString(caption) + "' is not shown");
-    QTest::mouseClick(tabs.Widget(), Qt::LeftButton, Qt::NoModifier,
-                      QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    SendClick(tabs.Widget(), QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ClassBuilder.h"
 #include "FailureText.h"
 #include "FlagScope.h"
+#include "FunctionCode.h"
 #include "Guard.h"
 #include "Prompts.h"
 
@@ -171,19 +172,9 @@ void TApplication::RemoveHintListener(const void* key)
     FHintListeners.Remove(key);
 }
 
-namespace {
-template <class R, class... A> bool Claims(const std::function<bool(const void*)>& claimed, const void* key,
-                                           const std::function<R(A...)>& f)
-{
-    if (claimed(key) || claimed(&f.target_type())) return true;
-    const auto* function = f.template target<R (*)(A...)>();
-    return function && claimed(reinterpret_cast<const void*>(*function));
-}
-} // namespace
-
 void TApplication::RemoveCallbacksWhere(const std::function<bool(const void*)>& claimed)
 {
-    const auto claims = [&](const void* key, const auto& f) { return Claims(claimed, key, f); };
+    const auto claims = [&](const void* key, const auto& f) { return claimed(key) || claimed(FunctionCode(f)); };
     FIdleHooks.RemoveWhere(claims);
     FHintListeners.RemoveWhere(claims);
 }

@@ -1,5 +1,6 @@
 #include "TreeWidget.h"
 
+#include "DeepStack.h"
 #include "FlagScope.h"
 #include "Guard.h"
 #include "ItemPaint.h"
@@ -10,6 +11,7 @@
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -21,6 +23,24 @@ TTreeWidget::TTreeWidget(QWidget* parent, TCustomTreeView& tree) : QTreeView(par
     // more to fit than a screenful. Scrolled down, the new rows are measured.
     header()->setResizeContentsPrecision(0);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { FitColumn(); });
+}
+
+bool TTreeWidget::Deep() const { return FTree && FTree->Items()->Count() >= DeepTreeNodes; }
+
+bool TTreeWidget::event(QEvent* event)
+{
+    if (!Deep()) return QTreeView::event(event);
+    bool handled = false;
+    OnDeepStack([&] { handled = QTreeView::event(event); });
+    return handled;
+}
+
+bool TTreeWidget::viewportEvent(QEvent* event)
+{
+    if (!Deep()) return QTreeView::viewportEvent(event);
+    bool handled = false;
+    OnDeepStack([&] { handled = QTreeView::viewportEvent(event); });
+    return handled;
 }
 
 void TTreeWidget::updateGeometries()
@@ -60,6 +80,9 @@ void TTreeWidget::mousePressEvent(QMouseEvent* event)
 void TTreeWidget::keyPressEvent(QKeyEvent* event)
 {
     if (SelectFirstRow(*this, *event)) return event->accept();
+    if (FTree && event->modifiers() == Qt::NoModifier &&
+        GuardedValue(false, [&] { return FTree->WindowKey(event->key()); }, FTree))
+        return event->accept();
     QTreeView::keyPressEvent(event);
 }
 

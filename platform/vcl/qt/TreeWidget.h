@@ -10,6 +10,11 @@
 
 class TCustomTreeView;
 
+// A tree of this many nodes may hold a path deeper than the thread's stack
+// can take through Qt's recursive layout: what may lay its view out runs on
+// the deep stack (DeepStack.h). Below it, nothing changes stacks.
+inline constexpr int DeepTreeNodes = 2048;
+
 class TTreeWidget final : public QTreeView {
 public:
     TTreeWidget(QWidget* parent, TCustomTreeView& tree);
@@ -20,6 +25,9 @@ public:
     void ScheduleLayout() { scheduleDelayedItemsLayout(); }
 
 protected:
+    // Every event, the viewport's too, on the deep stack for a large tree.
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     // The one column is as wide as the widest of the shown lines, and never
     // narrower than the view: a longer line scrolls sideways.
     void updateGeometries() override;
@@ -27,6 +35,8 @@ protected:
     void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
     // A right click opens the context menu and leaves the selection alone.
     void mousePressEvent(QMouseEvent* event) override;
+    // The first Down or Up without a selection selects the first row; Up,
+    // Left and Home on the top rows of a window on a deep path move it up.
     void keyPressEvent(QKeyEvent* event) override;
     // The selection's colours tell whether the view has the focus.
     void focusInEvent(QFocusEvent* event) override;
@@ -34,6 +44,7 @@ protected:
 
 private:
     void FitColumn();
+    bool Deep() const;
 
     TCustomTreeView* FTree;
     bool FFitting = false;

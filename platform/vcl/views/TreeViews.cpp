@@ -3,12 +3,30 @@
 #include "TreeViews.h"
 
 #include "ClassBuilder.h"
+#include "DeepStack.h"
 #include "QtDeliveries.h"
 #include "Guard.h"
 #include "TreeModel.h"
 #include "TreeWidget.h"
 
+#include <QScrollBar>
+
 IMPLEMENT_CLASS(TCustomTreeView, ComCtrls) {}
+
+namespace {
+
+// Qt lays out an expanded path by recursion, a frame per level: whatever may
+// lay the view out runs on the deep stack once the tree is large enough to
+// hold a path deeper than the thread's own stack could take.
+template <class F> void InView(const TTreeNodes& nodes, F&& f)
+{
+    if (nodes.Count() >= DeepTreeNodes)
+        OnDeepStack(f);
+    else
+        f();
+}
+
+} // namespace
 
 IMPLEMENT_CLASS(TTreeView, ComCtrls)
 {
@@ -82,8 +100,9 @@ void TCustomTreeView::SetSelected(TTreeNode* node)
 {
     if (node && node->Owner() != FItems.get()) throw EInvalidOperation("The node belongs to another tree view");
     if (node == FSelected) return;
+    // The ancestors' flags first; pushing the selection shows its path.
     if (node)
-        for (TTreeNode* p = node->Parent(); p; p = p->Parent()) p->Expand(false);
+        for (TTreeNode* p = node->Parent(); p; p = p->Parent()) p->SetExpandedFlag(true);
     FSelected = node;
     PushSelection();
     Change(node);
@@ -111,13 +130,20 @@ void TCustomTreeView::SetIndent(int value)
     ApplyViewOptions();
 }
 
-TTreeNode* TCustomTreeView::GetNodeAt(int x, int y) { return FModel->NodeOf(IndexAt(x, y)); }
+TTreeNode* TCustomTreeView::GetNodeAt(int x, int y)
+{
+    QModelIndex index;
+    InView(*FItems, [&] { index = IndexAt(x, y); });
+    return FModel->NodeOf(index);
+}
 
 TRect TTreeNode::DisplayRect(bool textOnly) const
 {
     const TCustomTreeView* tree = TreeView();
     if (!tree->View()) return {};
-    return tree->ItemRect(tree->FModel->IndexOf(this), !textOnly);
+    TRect rect;
+    InView(*FOwner, [&] { rect = tree->ItemRect(tree->FModel->IndexOf(this), !textOnly); });
+    return rect;
 }
 
 bool TCustomTreeView::Syncing() const
@@ -127,90 +153,181 @@ bool TCustomTreeView::Syncing() const
 
 void TCustomTreeView::PushSelection()
 {
-    if (!SelectionPushable(FItems->Updating())) return;
-    TPushing pushing(*this);
-    QItemSelectionModel* selection = View()->selectionModel();
-    if (FSelected)
-        selection->setCurrentIndex(FModel->IndexOf(FSelected),
-                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    else
-        selection->clear();
+    InView(*FItems, [&] {
+        if (!SelectionPushable(FItems->Updating())) return;
+        if (FSelected) ShowNode(FSelected);
+        TPushing pushing(*this);
+        QItemSelectionModel* selection = View()->selectionModel();
+        if (FSelected) {
+            selection->setCurrentIndex(FModel->IndexOf(FSelected),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            RevealText(FSelected);
+        } else {
+            selection->clear();
+        }
+    });
 }
 
 void TCustomTreeView::PushExpanded(const TTreeNode* node)
 {
-    if (!View()) return;
-    if (FItems->Updating()) {
-        FExpansionPending = true;
-        return;
-    }
-    TPushing pushing(*this);
-    View()->setExpanded(FModel->IndexOf(node), node->Expanded());
+    InView(*FItems, [&] {
+        if (!View()) return;
+        if (FItems->Updating()) {
+            FExpansionPending = true;
+            return;
+        }
+        // An expansion beyond the view's window waits for the window to reach it.
+        if (node->Expanded() && ShownDepth(node) == 0) return;
+        TPushing pushing(*this);
+        View()->setExpanded(FModel->IndexOf(node), node->Expanded());
+    });
 }
 
-void TCustomTreeView::PushAllExpanded(bool viewReset)
+void TCustomTreeView::PushAllExpanded(bool)
 {
-    if (!View()) return;
-    if (FItems->Updating()) {
-        FExpansionPending = true;
-        return;
+    InView(*FItems, [&] {
+        if (!View()) return;
+        if (FItems->Updating()) {
+            FExpansionPending = true;
+            return;
+        }
+        PushWindow();
+    });
+}
+
+const TTreeNode* TCustomTreeView::ShownRoot() const
+{
+    return FShownRoot ? FItems->NodeFromId(*FShownRoot) : nullptr;
+}
+
+int TCustomTreeView::ShownDepth(const TTreeNode* node) const
+{
+    const TTreeNode* root = ShownRoot();
+    int depth = 0;
+    for (const TTreeNode* n = node; n && depth <= MaxShownDepth; n = n->Parent()) {
+        ++depth;
+        if (n->Parent() == root) return depth;
     }
+    return 0;
+}
+
+void TCustomTreeView::PushWindow()
+{
     TPushing pushing(*this);
     TTreeWidget* view = View();
+    if (FShownRoot && !ShownRoot()) FShownRoot.reset();  // the root went: the whole tree again
+    const TTreeNode* root = ShownRoot();
+    view->collapseAll();
+    view->setRootIndex(FModel->IndexOf(root));
+    // Until the layout the view only records the expansions.
     view->ScheduleLayout();
     // The tree's index order is not needed for that, so it is left to its first reader.
     FItems->FlushSort();
-    if (viewReset) {
-        // After a reset nothing is expanded in the view: only the expanded
-        // nodes need telling, and the tree keeps a list of them.
-        FItems->PruneExpanded();
-        const std::vector<std::uint64_t>& ids = FItems->FExpandedIds;
-        for (std::size_t i = 0; i < ids.size(); ++i)  // by index: the list may grow meanwhile
-            if (const TTreeNode* node = FItems->NodeFromId(ids[i]); node && node->Expanded())
-                view->setExpanded(FModel->IndexOf(node), true);
+    PushExpandedBelow(root ? root : FItems->FRoot.get(), MaxShownDepth);
+}
+
+// The expanded nodes the view shows below node, levels deep: where a
+// collapsed node stands, what is expanded below it shows once it opens.
+void TCustomTreeView::PushExpandedBelow(const TTreeNode* node, int levels)
+{
+    TTreeWidget* view = View();
+    std::vector<std::pair<const TTreeNode*, int>> expanded;
+    for (const TTreeNode* child : node->FChildren)
+        if (child->Expanded()) expanded.emplace_back(child, 1);
+    while (!expanded.empty()) {
+        const auto [next, depth] = expanded.back();
+        expanded.pop_back();
+        const QModelIndex index = FModel->IndexOf(next);
+        if (!view->isExpanded(index)) view->setExpanded(index, true);
+        if (depth == levels) continue;
+        for (const TTreeNode* child : next->FChildren)
+            if (child->Expanded()) expanded.emplace_back(child, depth + 1);
+    }
+}
+
+void TCustomTreeView::ShowNode(const TTreeNode* node)
+{
+    if (ShownDepth(node) == 0) {
+        // The node's ancestor a few levels up is the top row.
+        const TTreeNode* top = node;
+        for (int i = 0; i < ShownLead && top->Parent(); ++i) top = top->Parent();
+        const TTreeNode* root = top->Parent();
+        if (root)
+            FShownRoot = root->ItemId();
+        else
+            FShownRoot.reset();
+        PushWindow();
         return;
     }
-    // Every node with children, parents before children.
-    std::vector<const TTreeNode*> parents;
-    for (const TTreeNode* top : FItems->FRoot->FChildren)
-        if (top->HasChildren()) parents.push_back(top);
-    while (!parents.empty()) {
-        const TTreeNode* node = parents.back();
-        parents.pop_back();
-        for (const TTreeNode* child : node->FChildren)
-            if (child->HasChildren()) parents.push_back(child);
-        const QModelIndex index = FModel->IndexOf(node);
-        if (view->isExpanded(index) != node->Expanded()) view->setExpanded(index, node->Expanded());
-    }
+    TPushing pushing(*this);
+    const TTreeNode* root = ShownRoot();
+    for (const TTreeNode* p = node->Parent(); p && p != root; p = p->Parent())
+        if (p->Expanded() && !View()->isExpanded(FModel->IndexOf(p))) View()->setExpanded(FModel->IndexOf(p), true);
 }
 
 void TCustomTreeView::ScrollTo(const TTreeNode* node)
 {
-    if (!View()) return;
-    if (FItems->Updating()) {
-        FScrollPending = node->ItemId();
-        return;
+    InView(*FItems, [&] {
+        if (!View()) return;
+        if (FItems->Updating()) {
+            FScrollPending = node->ItemId();
+            return;
+        }
+        ShowNode(node);
+        TPushing pushing(*this);
+        View()->scrollTo(FModel->IndexOf(node));
+        RevealText(node);
+    });
+}
+
+void TCustomTreeView::RevealText(const TTreeNode* node)
+{
+    TTreeWidget* view = View();
+    const QRect text = view->visualRect(FModel->IndexOf(node));
+    if (!text.isValid()) return;
+    const int width = view->viewport()->width();
+    if (text.left() >= 0 && text.left() < width - width / 4) return;
+    QScrollBar* bar = view->horizontalScrollBar();
+    bar->setValue(bar->value() + text.left() - 2 * view->indentation());
+}
+
+bool TCustomTreeView::WindowKey(int key)
+{
+    const TTreeNode* root = ShownRoot();
+    if (!root) return false;
+    if (key == Qt::Key_Home) {
+        SetSelected(FItems->GetFirstNode());
+        return true;
     }
-    TPushing pushing(*this);
-    View()->scrollTo(FModel->IndexOf(node));
+    if (!FSelected || FSelected->Parent() != root) return false;
+    TTreeNode* to = nullptr;
+    if (key == Qt::Key_Up && FSelected->Index() == 0)
+        to = const_cast<TTreeNode*>(root);
+    else if (key == Qt::Key_Left && !FSelected->Expanded())
+        to = const_cast<TTreeNode*>(root);
+    if (!to) return false;
+    SetSelected(to);
+    return true;
 }
 
 void TCustomTreeView::UpdateEnded(bool reset, bool repaint)
 {
-    const bool expansion = std::exchange(FExpansionPending, false);
-    const bool selection = TakeSelectionPending();
-    const std::optional<std::uint64_t> scroll = std::exchange(FScrollPending, std::nullopt);
-    if (!View()) return;
-    if (reset) {
-        TPushing pushing(*this);
-        FModel->BeginReset();
-        FModel->EndReset();
-    }
-    if (reset || expansion) PushAllExpanded(reset);
-    if (reset || selection) PushSelection();
-    if (scroll)
-        if (const TTreeNode* node = FItems->NodeFromId(*scroll)) ScrollTo(node);
-    UpdatesResumed(repaint);
+    InView(*FItems, [&] {
+        const bool expansion = std::exchange(FExpansionPending, false);
+        const bool selection = TakeSelectionPending();
+        const std::optional<std::uint64_t> scroll = std::exchange(FScrollPending, std::nullopt);
+        if (!View()) return;
+        if (reset) {
+            TPushing pushing(*this);
+            FModel->BeginReset();
+            FModel->EndReset();
+        }
+        if (reset || expansion) PushAllExpanded(reset);
+        if (reset || selection) PushSelection();
+        if (scroll)
+            if (const TTreeNode* node = FItems->NodeFromId(*scroll)) ScrollTo(node);
+        UpdatesResumed(repaint);
+    });
 }
 
 void TCustomTreeView::SelectionDeleted()
@@ -232,5 +349,12 @@ void TCustomTreeView::ViewSelectionChanged()
 void TCustomTreeView::ViewExpansionChanged(const QModelIndex& index, bool expanded)
 {
     if (Syncing()) return;
-    if (TTreeNode* node = FModel->NodeOf(index)) node->SetExpandedFlag(expanded);
+    TTreeNode* node = FModel->NodeOf(index);
+    if (!node) return;
+    node->SetExpandedFlag(expanded);
+    // Opened in the view: what is expanded below shows as expanded.
+    if (const int depth = expanded ? ShownDepth(node) : 0; depth > 0 && depth < MaxShownDepth) {
+        TPushing pushing(*this);
+        PushExpandedBelow(node, MaxShownDepth - depth);
+    }
 }

@@ -168,8 +168,6 @@ private:
     // Qt has been told of an index below this node, or asked about its
     // children: a change among them must be announced to it.
     mutable bool FSeenByView : 1 = false;
-    // The node's id stands in its tree's list of expanded nodes.
-    bool FExpandedListed : 1 = false;
 
     void SetExpandedFlag(bool expanded);
 };
@@ -266,10 +264,6 @@ private:
     void Dispose(std::vector<TTreeNode*> tops);
     // Frees every node but the hidden root, in the order of their slots.
     void DisposeAll() noexcept;
-    // node has just been expanded: its id joins FExpandedIds.
-    void ListExpanded(TTreeNode* node);
-    // Drops the ids of nodes gone or collapsed from FExpandedIds.
-    void PruneExpanded();
     void ForgetPendingSorts(const std::vector<TTreeNode*>& doomed);
     bool QtSees(const TTreeNode* parent) const;
     TTreeNode* TakeOut(TTreeNode* node, bool announce, int counted);
@@ -298,11 +292,6 @@ private:
     // Slots from here on are free too: after a Clear every slot is, without
     // a list of them that would cost memory for every slot.
     std::uint32_t FFirstUnused = 0;
-    // The ids of the nodes expanded since they were made, each once, some
-    // collapsed or gone since: after a reset of its model the view hears of
-    // these alone rather than of every node with children.
-    std::vector<std::uint64_t> FExpandedIds;
-    std::size_t FExpandedPruned = 0;  // FExpandedIds' size when it was last pruned
 };
 
 inline std::uint64_t TTreeNode::ItemId() const
@@ -371,6 +360,29 @@ private:
     // viewReset: the view has just forgotten every expansion (a model reset).
     void PushAllExpanded(bool viewReset = false);
     void ScrollTo(const TTreeNode* node);
+
+    // Qt lays out an expanded path in time that grows with the square of its
+    // length. So the view shows the tree below a root node (none: the whole
+    // tree), and holds no expansion more than MaxShownDepth levels below it:
+    // showing a node outside moves the root to ShownLead levels above it.
+    // Deeper expansions stand in the nodes and show once the window reaches
+    // them; from the window's top row, Up, Left and Home move it up.
+    static constexpr int MaxShownDepth = 1024;
+    static constexpr int ShownLead = 8;
+    const TTreeNode* ShownRoot() const;
+    // How many levels node stands below the view's root, counting itself;
+    // 0 when it lies elsewhere or deeper than MaxShownDepth.
+    int ShownDepth(const TTreeNode* node) const;
+    // Moves the view's root where node is in reach, and expands its path in the view.
+    void ShowNode(const TTreeNode* node);
+    // The view's expansions anew: the root set, then every expanded node it
+    // shows, down to MaxShownDepth.
+    void PushWindow();
+    void PushExpandedBelow(const TTreeNode* node, int levels);
+    // Scrolls sideways where node's text is out of sight.
+    void RevealText(const TTreeNode* node);
+    // A key on the view's top rows that leaves the window: true when it was taken.
+    bool WindowKey(int key);
     // From TTreeNodes (and UpdateBegun).
     void UpdateEnded(bool reset, bool repaint);
     void SelectionDeleted();
@@ -386,6 +398,7 @@ private:
     int FIndent = 19;
     bool FExpansionPending = false;
     std::optional<std::uint64_t> FScrollPending;  // the node to scroll to when the update ends
+    std::optional<std::uint64_t> FShownRoot;      // the view's root node; none: the whole tree
 };
 
 class TTreeView : public TCustomTreeView {

@@ -23,8 +23,8 @@ constexpr TCorruption Corruption = TCorruption::CORRUPTION;
 
 constexpr std::string_view Requires[] = {"VCL50"};
 constexpr TManifestUnit Contains[] = {{"Corruptmanifest", 0}};
-constexpr TManifestSpec Spec{u"A corrupt manifest", 0x48000003, Requires, Contains, {}};
-constexpr auto Good = EncodeManifest<ManifestSize(Spec)>(Spec);
+constexpr TManifestFields Fields{u"A corrupt manifest", 0x48000003, Requires, Contains, {}};
+constexpr auto Good = EncodeManifest<ManifestSize(Fields)>(Fields);
 
 constexpr std::uint32_t U32At(std::size_t at)
 {

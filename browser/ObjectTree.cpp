@@ -1,0 +1,149 @@
+// The object tree's records, look-up and ends; the builder is TreeBuilder.cpp.
+#include "ObjectTree.h"
+
+#include "ComCtrls.h"
+#include "Controls.h"
+
+#include <algorithm>
+#include <vector>
+
+TObjectTree::TObjectTree(TTreeView& view, TBrowserWork& work, TEnded onEnded)
+    : FView(view), FWork(work), FOnEnded(std::move(onEnded)),
+      FShown([this](const TObject* object, TShownObjects::TChain chain) { ObjectEnded(object, chain); })
+{
+}
+
+TObjectTree::~TObjectTree() { Release(); }
+
+void TObjectTree::Release() { FShown.Release(); }
+
+bool TObjectTree::Watch(TTreeNode* node, const TObject* object) { return FShown.Add(object, node); }
+
+bool TObjectTree::Inert(const TTreeNode* node) const
+{
+    return node && !FInert.empty() && FInert.count(node->ItemId()) != 0;
+}
+
+TObject* TObjectTree::ObjectOf(const TTreeNode* node) const { return node ? node->Data() : nullptr; }
+
+TObject* TObjectTree::ObjectOrParentObject(const TTreeNode* node) const
+{
+    if (!node || Inert(node)) return nullptr;
+    if (TObject* object = node->Data()) return object;
+    return ObjectOf(node->GetParent());
+}
+
+TTreeNode* TObjectTree::OwnerNodeOf(const TTreeNode* node) const
+{
+    TTreeNode* parent = node->GetParent();
+    if (!parent) return nullptr;
+    if (ObjectOf(parent)) return parent;
+    return parent->GetParent();
+}
+
+bool TObjectTree::IsReferenceNode(const TTreeNode* node) const
+{
+    if (!node->GetParent()) return false;
+    const auto* component = ClassCast<TComponent>(ObjectOf(node));
+    if (!component) return false;
+    const TTreeNode* ownerNode = OwnerNodeOf(node);
+    if (!ownerNode) return false;
+    return ObjectOf(ownerNode) != component->Owner();
+}
+
+namespace {
+
+// a comes before b in the tree's index order.
+bool IndexBefore(const TTreeNode* a, const TTreeNode* b)
+{
+    int da = a->Level();
+    int db = b->Level();
+    const TTreeNode* x = a;
+    const TTreeNode* y = b;
+    for (; da > db; --da) x = x->GetParent();
+    for (; db > da; --db) y = y->GetParent();
+    // One above the other: the one above comes first.
+    if (x == y) return y == a && a != b;
+    while (x->GetParent() != y->GetParent()) {
+        x = x->GetParent();
+        y = y->GetParent();
+    }
+    return x->Index() < y->Index();
+}
+
+} // namespace
+
+// Found among the nodes that show the object rather than by a scan of the
+// tree. The records run from the latest node to the first one built.
+TTreeNode* TObjectTree::FindObjectNode(const TObject* object) const
+{
+    if (!object) return nullptr;
+    const TTreeNodes& nodes = *FView.Items();
+    const TShownObjects::TChain chain = FShown.ChainOf(object);
+    TTreeNode* found = nullptr;
+    if (!ClassCast<TComponent>(object)) {
+        // The first node built for it is the one its "Objects" group hangs under.
+        FShown.ForEachNode(chain, nodes, [&](TTreeNode* node) {
+            if (!Inert(node)) found = node;
+        });
+        return found;
+    }
+    FShown.ForEachNode(chain, nodes, [&](TTreeNode* node) {
+        if (Inert(node) || IsReferenceNode(node)) return;
+        if (!found || IndexBefore(node, found)) found = node;
+    });
+    return found;
+}
+
+void TObjectTree::ObjectEnded(const TObject* object, TShownObjects::TChain chain) noexcept
+{
+    // Nothing may read the object from here on: its nodes carry none.
+    try {
+        FShown.ForEachNode(chain, *FView.Items(), [&](TTreeNode* node) {
+            if (Inert(node)) return;
+            FInert.insert(node->ItemId());
+            node->SetData(nullptr);
+        });
+    } catch (...) {
+        // Out of memory for the set: the nodes carry nothing all the same,
+        // and the next rebuild clears them.
+    }
+    if (FOnEnded) FOnEnded(object);
+    // Removing the nodes is work of its own: what it sets off (a change of
+    // selection) waits for it.
+    if (!FWork.Busy()) {
+        const TBrowserWork::THold dropping(FWork);
+    }
+}
+
+TTreeNode* TObjectTree::Node(std::uint64_t id) const
+{
+    TTreeNode* node = FView.Items()->GetNode(id);
+    return node && !Inert(node) ? node : nullptr;
+}
+
+bool TObjectTree::Settle()
+{
+    if (FInert.empty()) return false;
+    TTreeNodes& nodes = *FView.Items();
+    std::vector<TTreeNode*> doomed;
+    // A group goes with the last of its children: the groups of the nodes
+    // that go, sorted, are counted in runs.
+    std::vector<TTreeNode*> groups;
+    for (const std::uint64_t id : FInert) {
+        TTreeNode* node = nodes.GetNode(id);
+        if (!node) continue;
+        doomed.push_back(node);
+        TTreeNode* parent = node->GetParent();
+        if (parent && !parent->Data() && !Inert(parent)) groups.push_back(parent);
+    }
+    std::sort(groups.begin(), groups.end());
+    for (auto run = groups.begin(); run != groups.end();) {
+        const auto end = std::find_if(run, groups.end(), [&](const TTreeNode* g) { return g != *run; });
+        if (end - run == (*run)->GetCount()) doomed.push_back(*run);
+        run = end;
+    }
+    FInert.clear();
+    nodes.Delete(doomed);
+    return true;
+}

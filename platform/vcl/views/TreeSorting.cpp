@@ -1,0 +1,214 @@
+// The text order of a tree's levels: kept as nodes come and texts change,
+// lazily inside updates (a level waits for its sort until its order is read
+// or the update ends), and AlphaSort.
+#include "TreeViews.h"
+
+#include "TreeModel.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+bool TextBefore(const TTreeNode* a, const TTreeNode* b)
+{
+    return CompareText(a->TextView(), b->TextView()) < 0;
+}
+
+// The first bytes of a text as CompareText sees them (a to z folded to
+// upper case), zeros after its end, and where its node stood. Two keys whose
+// bytes differ are in the texts' order; only texts whose first bytes agree
+// need comparing whole.
+struct TTextKey {
+    static constexpr std::size_t Bytes = 24;
+    std::array<unsigned char, Bytes> Prefix;
+    std::uint32_t Position;
+};
+
+TTextKey KeyOf(std::string_view text, std::uint32_t position)
+{
+    TTextKey key{{}, position};
+    const std::size_t n = std::min(text.size(), TTextKey::Bytes);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        key.Prefix[i] = c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 32) : c;
+    }
+    return key;
+}
+
+// A large level is sorted by keys that lie side by side, where comparing the
+// nodes themselves would fetch two nodes and their texts, scattered over the
+// heap, for every comparison.
+void SortByKeys(TNodeChildren& children)
+{
+    std::vector<TTextKey> keys;
+    std::vector<TTreeNode*> sorted;
+    try {
+        keys.reserve(children.size());
+        sorted.reserve(children.size());
+    } catch (const std::bad_alloc&) {
+        std::stable_sort(children.begin(), children.end(), TextBefore);
+        return;
+    }
+    for (std::size_t i = 0; i < children.size(); ++i) keys.push_back(KeyOf(children[i]->TextView(), std::uint32_t(i)));
+    std::sort(keys.begin(), keys.end(), [&](const TTextKey& a, const TTextKey& b) {
+        if (const int c = std::memcmp(a.Prefix.data(), b.Prefix.data(), TTextKey::Bytes)) return c < 0;
+        if (const int c = CompareText(children[a.Position]->TextView(), children[b.Position]->TextView())) return c < 0;
+        return a.Position < b.Position;  // equal texts keep their order
+    });
+    for (const TTextKey& key : keys) sorted.push_back(children[key.Position]);
+    std::copy(sorted.begin(), sorted.end(), children.begin());
+}
+
+// Puts children in text order, equal texts keeping theirs. Most levels hold
+// a handful of nodes: those are sorted in place, without a buffer.
+void SortByText(TNodeChildren& children)
+{
+    constexpr std::size_t SmallLevel = 16;
+    if (children.size() > SmallLevel) {
+        SortByKeys(children);
+        return;
+    }
+    for (auto i = children.begin() + (children.empty() ? 0 : 1); i < children.end(); ++i) {
+        TTreeNode* node = *i;
+        auto j = i;
+        for (; j != children.begin() && TextBefore(node, *(j - 1)); --j) *j = *(j - 1);
+        *j = node;
+    }
+}
+
+} // namespace
+
+bool TTreeNodes::SortedByText() const
+{
+    const TSortType t = FOwner->SortType();
+    return t == stText || t == stBoth;
+}
+
+// The last position that keeps parent's children in text order, equal texts
+// first: a new node goes after its equals.
+int TTreeNodes::SortedPosition(const TTreeNode* parent, std::string_view text) const
+{
+    const auto& c = parent->FChildren;
+    const auto at = std::upper_bound(c.begin(), c.end(), text, [](std::string_view t, const TTreeNode* n) {
+        return CompareText(t, n->TextView()) < 0;
+    });
+    return int(at - c.begin());
+}
+
+void TTreeNodes::NodeTextChanged(TTreeNode* node)
+{
+    TTreeNode* parent = node->FParent;
+    if (Updating()) {
+        MarkUnsorted(parent);
+        FUpdates.ResetNeeded();
+        return;
+    }
+    // The siblings are in order: the node's place is after every other
+    // sibling whose text does not sort after its own.
+    auto& c = parent->FChildren;
+    const int from = node->FIndex;
+    int to = 0;
+    for (const auto& s : c)
+        if (s != node && CompareText(s->TextView(), node->TextView()) <= 0) ++to;
+    if (to != from) {
+        Reorder([&] {
+            const auto at = c.begin();
+            if (to > from)
+                std::rotate(at + from, at + from + 1, at + to + 1);
+            else
+                std::rotate(at + to, at + from, at + from + 1);
+            ChildrenRenumbered(parent, std::min(from, to));
+        });
+    }
+    NodeChanged(node);
+}
+
+template <class F> void TTreeNodes::Reorder(F&& change)
+{
+    if (Updating()) {
+        change();
+        FUpdates.ResetNeeded();
+    } else {
+        FOwner->FModel->BeginReorder();
+        change();
+        FOwner->FModel->EndReorder();
+    }
+    FOrderValid = false;
+}
+
+void TTreeNodes::SortChildren(TTreeNode* parent, bool recurse)
+{
+    // A level of a tree kept in text order is in order but for its pending
+    // sort: a level sorted as soon as it is complete is sorted while its
+    // nodes are still in the caches, and the other levels wait on.
+    if (!recurse && SortedByText()) {
+        FlushSortOf(parent);
+        return;
+    }
+    FlushSort();
+    Reorder([&] {
+        // Only nodes with children are visited; a level already in order
+        // costs one pass over it.
+        std::vector<TTreeNode*> parents{parent};
+        while (!parents.empty()) {
+            TTreeNode* p = parents.back();
+            parents.pop_back();
+            auto& c = p->FChildren;
+            if (c.size() > 1 && !std::is_sorted(c.begin(), c.end(), TextBefore)) {
+                SortByText(c);
+                ChildrenRenumbered(p, 0);
+            }
+            if (!recurse) continue;
+            for (const auto& child : c)
+                if (child->HasChildren()) parents.push_back(child);
+        }
+    });
+}
+
+void TTreeNodes::MarkUnsorted(TTreeNode* parent)
+{
+    if (parent->FSortPending) return;
+    if (!parent->FSortListed) {
+        FUnsorted.push_back(parent);
+        parent->FSortListed = true;
+    }
+    parent->FSortPending = true;
+}
+
+// Lazy sorting happens inside updates only, where Qt is told nothing until
+// the model is reset; so bringing the order up to date needs no announcement.
+void TTreeNodes::FlushSort() const
+{
+    if (FUnsorted.empty()) return;
+    for (TTreeNode* p : FUnsorted) {
+        SortPending(p);
+        p->FSortListed = false;
+    }
+    FUnsorted.clear();
+}
+
+void TTreeNodes::SortPending(TTreeNode* parent) const
+{
+    if (!parent->FSortPending) return;
+    SortByText(parent->FChildren);
+    ChildrenRenumbered(parent, 0);
+    parent->FSortPending = false;
+    FOrderValid = false;
+}
+
+void TTreeNodes::FlushSortOf(TTreeNode* parent)
+{
+    if (!parent->FSortPending) return;
+    SortPending(parent);
+    // Levels sorted as they are completed, the deepest first, leave the list
+    // from its end; one found further up stays listed until the next flush.
+    constexpr std::ptrdiff_t Near = 4;
+    const auto from = FUnsorted.end() - std::min<std::ptrdiff_t>(Near, std::ssize(FUnsorted));
+    if (const auto it = std::find(from, FUnsorted.end(), parent); it != FUnsorted.end()) {
+        FUnsorted.erase(it);
+        parent->FSortListed = false;
+    }
+}

@@ -1,0 +1,147 @@
+// The object tree and the property pane on their own, over a tree view and
+// a list view that no window shows: what a build makes and finds, what the
+// end of a shown object does under the hold and after it, and the pane's
+// links as node ids.
+#include "BrowserWork.h"
+#include "FixtureGraph.h"
+#include "ObjectTree.h"
+#include "PropertyPane.h"
+
+#include "ComCtrls.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Root owns A and B; A.Partner = B, so B shows twice: its own node under
+// Root and a reference below A.
+class BrowserParts : public testing::Test {
+protected:
+    std::unique_ptr<TFixtureThing> Root{Make<TFixtureThing>(nullptr, "Root")};
+    TFixtureThing* A = Make<TFixtureThing>(Root.get(), "A");
+    TFixtureThing* B = Make<TFixtureThing>(Root.get(), "B");
+    TTreeView Tree{nullptr};
+    TListView List{nullptr};
+    TCPropInfoList Props;
+    TBrowserWork Work;
+    std::vector<const TObject*> Ended;
+    // The window's part: the pane hears of every end the tree hears of.
+    TObjectTree Objects{Tree, Work, [this](const TObject* o) {
+                            Ended.push_back(o);
+                            Pane.ObjectEnded(o);
+                        }};
+    TPropertyPane Pane{List, Props, Objects, Work};
+
+    void SetUp() override
+    {
+        A->FPartner = B;
+        Work.OnSettle = [this] {
+            Objects.Settle();
+            Pane.Settle();
+        };
+        const TBrowserWork::THold building(Work);
+        Objects.Build(Root.get(), {});
+    }
+    void TearDown() override { Objects.Release(); }
+
+    std::vector<TTreeNode*> NodesOf(const TObject* object) const
+    {
+        std::vector<TTreeNode*> found;
+        for (int i = 0; i < Tree.Items()->Count(); ++i)
+            if (Tree.Items()->Item(i)->Data() == object) found.push_back(Tree.Items()->Item(i));
+        return found;
+    }
+};
+
+TEST_F(BrowserParts, ABuildShowsOwnAndReferenceNodesAndFindsTheOwnOne)
+{
+    const std::vector<TTreeNode*> nodesOfB = NodesOf(B);
+    ASSERT_EQ(nodesOfB.size(), 2u);
+    TTreeNode* own = Objects.FindObjectNode(B);
+    ASSERT_NE(own, nullptr);
+    EXPECT_FALSE(Objects.IsReferenceNode(own));
+    EXPECT_EQ(Objects.OwnerNodeOf(own)->Data(), Root.get());
+    for (TTreeNode* node : nodesOfB) {
+        if (node != own) {
+            EXPECT_TRUE(Objects.IsReferenceNode(node));
+        }
+    }
+    EXPECT_EQ(Objects.ObjectOrParentObject(own->Parent()), Root.get()) << "a group stands for its parent's object";
+}
+
+TEST_F(BrowserParts, AnObjectEndingUnderTheHoldGoesInertAtOnceAndLeavesWhenTheHoldEnds)
+{
+    const std::vector<TTreeNode*> nodesOfB = NodesOf(B);
+    const std::uint64_t reference = nodesOfB.back()->ItemId();
+    {
+        const TBrowserWork::THold reading(Work);
+        delete B;
+        EXPECT_EQ(Ended, std::vector<const TObject*>{B});
+        for (TTreeNode* node : nodesOfB) {
+            EXPECT_EQ(node->Data(), nullptr);
+            EXPECT_TRUE(Objects.Inert(node));
+            EXPECT_EQ(Objects.ObjectOrParentObject(node), nullptr) << "an inert node is no group";
+            EXPECT_FALSE(Objects.IsReferenceNode(node));
+            EXPECT_EQ(Objects.Node(node->ItemId()), nullptr);
+        }
+        EXPECT_EQ(Tree.Items()->Count(), 6) << "nothing leaves the tree while the hold stands";
+    }
+    EXPECT_EQ(NodesOf(nullptr).size(), 1u) << "Root's Components group alone carries nothing";
+    EXPECT_EQ(Tree.Items()->GetNode(reference), nullptr);
+    // A's "Objects" group held only the reference: it went with it.
+    const std::vector<TTreeNode*> nodesOfA = NodesOf(A);
+    ASSERT_EQ(nodesOfA.size(), 1u);
+    EXPECT_FALSE(nodesOfA.front()->HasChildren());
+}
+
+TEST_F(BrowserParts, APaneRowLinksItsNodeByIdAndFindsNothingOnceTheNodeGoes)
+{
+    {
+        const TBrowserWork::THold filling(Work);
+        Pane.Fill(A, KindBit(tkClass));
+    }
+    ASSERT_EQ(List.Items()->Count(), 1);
+    TListItem* partner = List.Items()->Item(0);
+    EXPECT_EQ(Pane.LinkedNode(partner), Objects.FindObjectNode(B));
+    {
+        const TBrowserWork::THold reading(Work);
+        delete B;
+        EXPECT_EQ(Pane.LinkedNode(partner), nullptr) << "an inert node is no link";
+    }
+    EXPECT_EQ(Pane.LinkedNode(partner), nullptr);
+    EXPECT_EQ(partner->Data(), nullptr);
+    // The pane's own object ending empties it.
+    delete A;
+    EXPECT_EQ(List.Items()->Count(), 0);
+    EXPECT_EQ(Props.Instance, nullptr);
+}
+
+TEST_F(BrowserParts, WorkAskedForWhileWorkRunsWaitsAndTheLatestOfEachKindRuns)
+{
+    std::vector<int> ran;
+    {
+        const TBrowserWork::THold running(Work);
+        Work.Ask(TBrowserWork::TKind::Fill, [&] { ran.push_back(1); });
+        EXPECT_TRUE(Work.StopAsked(TBrowserWork::TKind::Fill));
+        EXPECT_FALSE(Work.StopAsked(TBrowserWork::TKind::Rebuild)) << "a fill does not stop a build";
+        Work.Ask(TBrowserWork::TKind::Navigate, [&] { ran.push_back(3); });
+        Work.Ask(TBrowserWork::TKind::Fill, [&] { ran.push_back(2); });
+        Work.Ask(TBrowserWork::TKind::Rebuild, [&] {
+            ran.push_back(0);
+            // Asked for while the waiting work runs, it waits in turn, and
+            // takes the place of the fill that waits.
+            Work.Ask(TBrowserWork::TKind::Fill, [&] { ran.push_back(4); });
+        });
+        EXPECT_TRUE(Work.StopAsked(TBrowserWork::TKind::Rebuild));
+        EXPECT_TRUE(ran.empty());
+    }
+    EXPECT_EQ(ran, (std::vector<int>{0, 4, 3})) << "rebuild, fill, navigation; the latest of each";
+    EXPECT_FALSE(Work.Busy());
+    Work.Ask(TBrowserWork::TKind::Fill, [&] { ran.push_back(5); });
+    EXPECT_EQ(ran.back(), 5) << "asked for while nothing runs, work runs at once";
+}
+
+} // namespace
