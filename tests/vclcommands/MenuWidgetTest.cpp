@@ -292,8 +292,9 @@ TEST(PopupMenus, AMenuJustOpenedOutlastsTheWindowSystemTakingTheFocus)
         EXPECT_EQ(w.Popup->PopupComponent(), control);
         deactivate();
         ASSERT_TRUE(w.Popup->IsOpen()) << "open again";
+        RunLoop(600);
         deactivate();
-        EXPECT_FALSE(w.Popup->IsOpen()) << "once";
+        EXPECT_FALSE(w.Popup->IsOpen()) << "past its first moments, the window system's word holds";
     }
 
     RightClick(Rows(w.Tree), QPoint(20, 20));

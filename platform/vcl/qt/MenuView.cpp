@@ -72,11 +72,12 @@ public:
 // that for a moment when a quick click (press and release at once, a
 // touchpad tap) opens the menu: the menu went before it was seen. A menu
 // closed in its first moments, with no key, click or command of the user's
-// and not by the program, opens again once where it was.
+// and not by the program, opens again where it was (a few times at most).
 //
 // Such window managers also leave no window of the application active after
 // a menu closes: a menu the user closed (a key, a click, a command) gives
-// the focus back to the window that was active when it opened.
+// the focus back to the window that was active when it opened, or to the
+// modal window its command opened.
 class TMenuPopup final : public QMenu {
 public:
     TMenuPopup(const TMenuItem& item, std::shared_ptr<bool> alive) : FItem(item), FAlive(std::move(alive))
@@ -98,7 +99,7 @@ public:
     void Opening(std::function<void()> open)
     {
         FOpen = std::move(open);
-        FReopened = false;
+        FReopenings = 0;
         FOpening.start();
         FOpen();
     }
@@ -110,6 +111,7 @@ public:
 
 protected:
     static constexpr int FirstMoments = 500;  // ms
+    static constexpr int MostReopenings = 3;
 
     static constexpr int FocusSettles = 250;  // ms
 
@@ -117,15 +119,20 @@ protected:
     {
         QMenu::hideEvent(event);
         if (FUserActed)
-            QTimer::singleShot(FocusSettles, this, [window = FReturnTo] {
-                if (window && window->isVisible() && !QApplication::activeWindow() &&
-                    !QApplication::activePopupWidget())
+            QTimer::singleShot(FocusSettles, this, [this] {
+                if (QWidget* window = FocusOwner(); window && !QApplication::activeWindow() &&
+                                                     !QApplication::activePopupWidget())
                     window->activateWindow();
             });
-        if (!*FAlive || !FOpening.isValid() || FReopened || FOpening.elapsed() > FirstMoments) return;
-        FReopened = true;
+        if (!*FAlive || !FOpening.isValid() || FReopenings >= MostReopenings || FOpening.elapsed() > FirstMoments)
+            return;
+        ++FReopenings;
+        // The window the click was on takes the focus back first: without
+        // it the next moment takes the menu away again.
         QTimer::singleShot(0, this, [this] {
-            if (*FAlive && !isVisible() && !QApplication::activePopupWidget()) FOpen();
+            if (!*FAlive || isVisible() || QApplication::activePopupWidget()) return;
+            if (QWidget* window = FocusOwner(); window && !QApplication::activeWindow()) window->activateWindow();
+            FOpen();
         });
     }
     void mousePressEvent(QMouseEvent* event) override
@@ -166,6 +173,14 @@ protected:
     }
 
 private:
+    // Where the focus goes back to: the modal window when one is open (the
+    // menu's command may have opened it), else the window active at opening.
+    QWidget* FocusOwner() const
+    {
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window) window = FReturnTo;
+        return window && window->isVisible() ? window : nullptr;
+    }
     void UserActed()
     {
         FOpening.invalidate();
@@ -183,7 +198,7 @@ private:
     std::shared_ptr<bool> FAlive;  // FItem's view: false once the item went
     QElapsedTimer FOpening;        // since PopupAt, until the user or the program acts
     std::function<void()> FOpen;
-    bool FReopened = false;
+    int FReopenings = 0;
     QPointer<QWidget> FReturnTo;
     bool FUserActed = false;
 };
