@@ -5,6 +5,8 @@ object PropsView: TPropsView
   Height = 623
   Caption = 'PropsView'
   Color = clBtnFace
+  Constraints.MinHeight = 240
+  Constraints.MinWidth = 520
   Font.Color = clWindowText
   Font.Height = -11
   Font.Name = 'MS Sans Serif'

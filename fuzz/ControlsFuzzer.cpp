@@ -47,16 +47,18 @@ extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // fontconfig reads its configuration the first time Qt looks for a
+    // family the system lacks and keeps it for good (LeakSanitizer cannot
+    // see that through fontconfig's frames). The application's start does,
+    // resolving the library's default face ("MS Sans Serif") for its look:
+    // it runs uncounted, and so does a look-up of a missing family.
+    __lsan_disable();
     Application->Initialize();
+    QFontDatabase::hasFamily("No Such Family");
+    __lsan_enable();
     // Qt goes before the statics it relies on do: at the run's exit, before
     // the application object's own end.
     std::atexit([] { Application->Shutdown(); });
-    // fontconfig reads its configuration the first time Qt looks for a
-    // family the system lacks and keeps it for good (LeakSanitizer cannot
-    // see that through fontconfig's frames): read it here, uncounted.
-    __lsan_disable();
-    QFontDatabase::hasFamily("No Such Family");
-    __lsan_enable();
     return 0;
 }
 

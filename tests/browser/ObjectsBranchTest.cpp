@@ -190,10 +190,11 @@ TEST_F(ObjectsBranch, ASelectedReferenceNodeKeepsTheSelectionColours)
     EXPECT_EQ(shot.OfColour(TextRect(loose), QColor(0, 0, 128)), 0);
 
     // The selection stays shown when the focus leaves the tree (HideSelection
-    // is off), still in the selection colours.
+    // is off), in the inactive colours.
     View->ListView1->SetFocus();
     shot = ShotOfTree();
-    EXPECT_GT(shot.OfColour(TextRect(loose), QtColor(clHighlight)), 20);
+    EXPECT_GT(shot.OfColour(TextRect(loose), QtColor(cl3DLight)), 20);
+    EXPECT_EQ(shot.OfColour(TextRect(loose), QtColor(clHighlight)), 0);
     EXPECT_EQ(shot.OfColour(TextRect(loose), QColor(0, 0, 128)), 0);
 
     // Selected elsewhere, it is navy again.

@@ -99,21 +99,22 @@ TEST_F(IDETest, EachPaletteTabShowsItsOwnButtons)
         const char* Tab;
         std::vector<std::string> Buttons;
     } cases[] = {
-        {"Win32Tab", {"Pointer", "TreeView", "ListView"}},
-        {"AdditionalTab", {"Pointer", "Image"}},
-        {"DialogsTab", {"Pointer"}},
-        {"StandardTab",
+        {"Win32", {"Pointer", "TreeView", "ListView"}},
+        {"Additional", {"Pointer", "Image"}},
+        {"Dialogs", {"Pointer"}},
+        {"Standard",
          {"Pointer", "MainMenu", "PopupMenu", "Label", "Edit", "Memo", "Button", "CheckBox", "RadioButton", "ListBox",
           "ComboBox", "Panel", "ActionList"}},
     };
     EXPECT_EQ(ShownPalette(), cases[3].Buttons) << "the Standard page at start";
+    const auto* tabs = dynamic_cast<TTabControl*>(IDE().MainWindow()->FindComponent("PaletteTabs"));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->Tabs()->Count(), 7);
     for (const auto& c : cases) {
-        const TScriptResult r = Run(std::string("click AppBuilder.") + c.Tab + "\n");
+        const TScriptResult r = Run(std::string("select AppBuilder.PaletteTabs ") + c.Tab + "\n");
         ASSERT_EQ(r.Status, 0) << r;
         EXPECT_EQ(ShownPalette(), c.Buttons) << c.Tab;
-        const auto* tab = dynamic_cast<TControl*>(IDE().MainWindow()->FindComponent(c.Tab));
-        ASSERT_NE(tab, nullptr);
-        EXPECT_TRUE(tab->Font()->Style().Contains(fsBold)) << c.Tab;
+        EXPECT_EQ(tabs->Tabs()->Get(tabs->TabIndex()), c.Tab);
     }
 
     // A component chosen on a page is let go when another page is shown.
@@ -121,12 +122,13 @@ TEST_F(IDETest, EachPaletteTabShowsItsOwnButtons)
         return dynamic_cast<TToolButton*>(IDETest::IDE().MainWindow()->FindComponent(name));
     };
     ASSERT_NE(button("PaletteTreeViewButton"), nullptr);
-    ASSERT_EQ(Run("click AppBuilder.Win32Tab\nclick AppBuilder.PaletteTreeViewButton\n").Status, 0);
+    ASSERT_EQ(Run("select AppBuilder.PaletteTabs Win32\nclick AppBuilder.PaletteTreeViewButton\n").Status, 0);
     EXPECT_TRUE(button("PaletteTreeViewButton")->Down());
     EXPECT_FALSE(button("PalettePointerButton")->Down());
-    ASSERT_EQ(Run("click AppBuilder.StandardTab\n").Status, 0);
+    ASSERT_EQ(Run("select AppBuilder.PaletteTabs #0\n").Status, 0);
     EXPECT_FALSE(button("PaletteTreeViewButton")->Down());
     EXPECT_TRUE(button("PalettePointerButton")->Down());
+    EXPECT_NE(Run("select AppBuilder.PaletteTabs Samples\n").Status, 0) << "no such tab";
 }
 
 } // namespace

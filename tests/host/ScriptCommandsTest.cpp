@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFailingCommand{"NotClickable", "click AppBuilder.ImageList1", "AppBuilder.ImageList1 cannot be clicked"},
         TFailingCommand{"NoSuchForm", "click Nowhere.Button1", "there is no form Nowhere"},
         TFailingCommand{"NotWindowed", "focus AppBuilder.ActionList1", "AppBuilder.ActionList1 is not a windowed control (it is a TActionList)"},
-        TFailingCommand{"NotAView", "select AppBuilder.StatusBar1 #0", "AppBuilder.StatusBar1 is neither a tree view nor a list view"},
+        TFailingCommand{"NotAView", "select AppBuilder.StatusBar1 #0", "AppBuilder.StatusBar1 is not a tree view, a list view or a tab control"},
         TFailingCommand{"NoSuchNode", "select EditWindow_0.ClassExplorer TForm1 > Nope", "no node 'Nope' under 'TForm1'"},
         TFailingCommand{"NodeIndexOutOfRange", "select EditWindow_0.ClassExplorer #999", "the tree has no node #999"},
         TFailingCommand{"NoSuchRow", "select PropertyInspector.PropertyList Nope", "no row 'Nope'"},

@@ -181,3 +181,33 @@ TEST(Layout, ShownWindowTakesTheSizeTheWindowSystemGivesIt)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FormConstraints, AFormStaysWithinItsLeastAndMostSize)
+{
+    auto form = MakeForm(300, 200);
+    TSizeConstraints* c = form->Constraints();
+    c->SetMinWidth(250);
+    c->SetMinHeight(150);
+    c->SetMaxWidth(600);
+    form->SetBounds(0, 0, 100, 80);
+    EXPECT_EQ(form->Width(), 250);
+    EXPECT_EQ(form->Height(), 150);
+    form->SetWidth(900);
+    EXPECT_EQ(form->Width(), 600);
+    form->SetHeight(2000);
+    EXPECT_EQ(form->Height(), 2000) << "no most height given";
+
+    ASSERT_TRUE(ShowActive(*form));
+    QWidget* window = form->Widget();
+    EXPECT_EQ(window->minimumSize(), QSize(250 - 8, 150 - 8 - 19)) << "the client area's least size";
+    EXPECT_EQ(window->maximumWidth(), 600 - 8);
+    window->resize(50, 40);  // as the window system would, were it to ignore the least size
+    EXPECT_GE(form->Width(), 250);
+
+    c->SetMinWidth(400);
+    EXPECT_EQ(form->Width(), 400) << "a new least size takes effect at once";
+}
+
+} // namespace

@@ -1,6 +1,11 @@
+#include "VclTest.h"
+
 #include "Dialogs.h"
 #include "ShellAPI.h"
 #include "Windows.h"
+
+#include <QApplication>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +36,34 @@ TEST(Prompts, MessageBoxesAndShellRequestsReachTheSinkAsAsked)
     EXPECT_EQ(shell.Text, "mailto:someone@example.org");
     EXPECT_EQ(shell.Operation, "");
     EXPECT_EQ(shell.ShowCmd, 1);
+}
+
+// The desktop sink (no recorder): a link the desktop has no program for,
+// and a file that is not there, each end in an error box that names them.
+TEST(Prompts, WhatTheDesktopCannotOpenIsShownInAMessageBox)
+{
+    const struct {
+        const char* File;
+        const char* Text;
+    } cases[] = {{"mailto:someone@example.org",
+                  "Cannot open mailto:someone@example.org: the desktop has no program for it."},
+                 {"/no/such/file.txt", "Cannot open /no/such/file.txt: there is no such file."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File);
+        QString shown;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        WhenModal([&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                icon = box->icon();
+                box->accept();
+            }
+        });
+        const HINSTANCE result = ShellExecuteA(nullptr, "open", c.File, nullptr, nullptr, SW_SHOWNORMAL);
+        EXPECT_LE(reinterpret_cast<std::intptr_t>(result), 32);
+        EXPECT_EQ(shown, QString(c.Text));
+        EXPECT_EQ(icon, QMessageBox::Critical);
+    }
 }
 
 TEST(Prompts, RecordersNestAndRestoreTheSinkTheyReplaced)

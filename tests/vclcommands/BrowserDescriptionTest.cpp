@@ -239,3 +239,25 @@ TEST(BrowserDescription, TheWindowDrawsItsBarsWithAPressedButton)
 }
 
 } // namespace
+
+namespace {
+
+// At its least size the browser keeps both panes and every tool button.
+TEST(BrowserDescription, TheWindowsLeastSizeKeepsBothPanesAndTheToolBar)
+{
+    const std::unique_ptr<TPropsView> form = ReadBrowser();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(ShowActive(*form));
+    form->SetBounds(form->Left(), form->Top(), 200, 120);
+    EXPECT_EQ(form->Width(), form->Constraints()->MinWidth());
+    EXPECT_EQ(form->Height(), form->Constraints()->MinHeight());
+    EXPECT_GT(form->Constraints()->MinWidth(), 0);
+    EXPECT_GE(Find<TListView>(*form, "ListView1")->Width(), 150) << "the property list stays usable";
+    EXPECT_GE(Find<TTreeView>(*form, "TreeView1")->Height(), 100);
+    auto* bar = Find<TToolBar>(*form, "ToolBar1");
+    EXPECT_TRUE(bar->OverflowedButtons().empty()) << "every button shown";
+    const QSize least = form->Widget()->minimumSize();
+    EXPECT_GT(least.width(), 0) << "the window system keeps the window as large";
+}
+
+} // namespace

@@ -270,6 +270,43 @@ TEST(PopupMenus, ARightClickOpensTheControlsMenu)
     EXPECT_EQ(w.Calls.Senders, std::vector<TObject*>{w.Objects});
 }
 
+// Qt closes every popup when the application loses the active window, as
+// a window manager that moves the focus with the pointer makes it for a
+// moment when a quick click opens a menu. The menu stays open then; what the
+// user does (a key, a click) closes it for good.
+TEST(PopupMenus, AMenuJustOpenedOutlastsTheWindowSystemTakingTheFocus)
+{
+    TPopupWindow w;
+    w.Bar->SetPopupMenu(w.Popup);
+    ASSERT_TRUE(ShowActive(*w.Form));
+    const auto deactivate = [] {
+        QEvent deactivated(QEvent::ApplicationDeactivate);
+        QCoreApplication::sendEvent(qApp, &deactivated);
+        RunLoop(20);
+    };
+    for (TWinControl* control : std::initializer_list<TWinControl*>{w.Tree, w.Bar}) {
+        SCOPED_TRACE(control->Name() + " " + control->ClassName());
+        QWidget* at = control == w.Tree ? Rows(w.Tree) : w.Bar->Widget();
+        RightClick(at, QPoint(at->width() - 5, at->height() / 2));
+        ASSERT_TRUE(w.Popup->IsOpen());
+        EXPECT_EQ(w.Popup->PopupComponent(), control);
+        deactivate();
+        ASSERT_TRUE(w.Popup->IsOpen()) << "open again";
+        RunLoop(600);
+        deactivate();
+        EXPECT_FALSE(w.Popup->IsOpen()) << "past its first moments, the window system's word holds";
+    }
+
+    RightClick(Rows(w.Tree), QPoint(20, 20));
+    QTest::keyClick(w.PopupWidget(), Qt::Key_Escape);
+    RunLoop(20);
+    EXPECT_FALSE(w.Popup->IsOpen()) << "Esc closes it";
+    RightClick(Rows(w.Tree), QPoint(20, 20));
+    w.Popup->CloseMenu();
+    RunLoop(20);
+    EXPECT_FALSE(w.Popup->IsOpen()) << "the program closes it";
+}
+
 TEST(PopupMenus, TheMenuKeyOpensTheMenuOfTheControlWithTheFocus)
 {
     TPopupWindow w;

@@ -2,6 +2,8 @@
 // items showing one action's state both ways.
 #include "CommandTest.h"
 
+#include <QToolButton>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,6 +116,45 @@ TEST(ToolBars, ARightClickOnAButtonOpensTheBarsMenu)
     EXPECT_TRUE(popup.IsOpen());
     EXPECT_EQ(popup.PopupComponent(), w.Bar);
     CloseMenus();
+}
+
+} // namespace
+
+namespace {
+
+// A bar narrower than its buttons shows those that fit and a » button whose
+// menu holds the rest; given room again, it shows them all.
+TEST(ToolBars, ButtonsWithoutRoomGoToTheMenuOfTheMoreButton)
+{
+    TCommandWindow w;  // Integers, Characters, a separator, Objects: 77 pixels
+    w.Form->SetClientWidth(60);
+    ASSERT_TRUE(ShowActive(*w.Form));
+    ASSERT_EQ(w.Bar->Width(), 60);
+    QToolButton* more = w.Bar->MoreButton();
+    ASSERT_NE(more, nullptr);
+    EXPECT_TRUE(more->isVisible());
+    EXPECT_EQ(more->geometry().right(), 59) << "at the bar's right end";
+    EXPECT_TRUE(w.IntegersButton->Widget()->isVisible());
+    EXPECT_TRUE(w.CharactersButton->Widget()->isVisible());
+    EXPECT_FALSE(w.ObjectsButton->Widget()->isVisible());
+    EXPECT_EQ(w.Bar->OverflowedButtons(), std::vector<TToolButton*>{w.ObjectsButton}) << "the separator stays out";
+
+    QTest::mouseClick(more, Qt::LeftButton);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    QAction* objects = menu->actions().at(0);
+    EXPECT_EQ(objects->text(), "Objects");
+    EXPECT_TRUE(objects->isChecked()) << "its check mark";
+    EXPECT_FALSE(objects->icon().isNull());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(objects).center());
+    EXPECT_EQ(w.Calls.Senders, std::vector<TObject*>{w.Objects}) << "the button's action ran";
+    EXPECT_FALSE(w.Objects->Checked());
+
+    w.Form->SetClientWidth(200);
+    EXPECT_FALSE(more->isVisible());
+    EXPECT_TRUE(w.ObjectsButton->Widget()->isVisible());
+    EXPECT_TRUE(w.Bar->OverflowedButtons().empty());
 }
 
 } // namespace

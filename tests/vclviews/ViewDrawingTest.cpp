@@ -104,7 +104,7 @@ TEST_F(TreeDrawing, TheHandlersFontColourIsTheColourOfTheText)
     TTreeNode* navy = Add("TPopupMenu* PopupMenu1", &Rules.Marked);
     TTreeNode* selectedNavy = Add("TMainMenu* MainMenu1", &Rules.Marked);
     selectedNavy->SetSelected(true);
-    Other->SetFocus();
+    Tree->SetFocus();
 
     const TPixels shot = Shot(Tree);
     ASSERT_TRUE(shot.Image.save(VCL_TEST_OUTPUT_DIR "/TreeWithImages.png"));
@@ -169,7 +169,9 @@ TEST_F(TreeDrawing, HideSelectionDecidesWhetherTheSelectionShowsWithoutTheFocus)
     ASSERT_FALSE(Tree->Focused());
     EXPECT_EQ(Shot(Tree).OfColour(Row(n), highlight), 0) << "hidden without the focus";
     Tree->SetHideSelection(false);
-    EXPECT_GT(Shot(Tree).OfColour(Row(n), highlight), 20) << "kept without the focus";
+    const TPixels shot = Shot(Tree);
+    EXPECT_GT(shot.OfColour(Row(n), QtColor(cl3DLight)), 20) << "kept without the focus, in the inactive colour";
+    EXPECT_EQ(shot.OfColour(Row(n), highlight), 0);
 }
 
 TEST_F(TreeDrawing, RowSelectHighlightsTheWholeRow)
@@ -180,6 +182,7 @@ TEST_F(TreeDrawing, RowSelectHighlightsTheWholeRow)
     const QRect row = Row(n);
     const QRect indentation(row.left(), row.top(), Item(n).left() - row.left(), row.height());
     const QColor highlight = QtColor(clHighlight);
+    Tree->SetFocus();
 
     EXPECT_EQ(Shot(Tree).OfColour(indentation, highlight), 0);
     Tree->SetRowSelect(true);
@@ -262,6 +265,7 @@ TEST_F(ListDrawing, RowSelectDecidesWhetherTheSelectionSpansTheColumns)
 {
     List->SetHideSelection(false);
     List->Items()->Item(2)->SetSelected(true);
+    List->SetFocus();
     const QColor highlight = QtColor(clHighlight);
     TPixels shot = Shot(List);
     EXPECT_GT(shot.OfColour(Cell(2, 0), highlight), 20) << "the caption";

@@ -59,7 +59,7 @@ IMPLEMENT_CLASS(TAppBuilder, AppBuilder)
     p.Method<&TAppBuilder::HelpHomePageItemClick>("HelpHomePageItemClick");
     p.Method<&TAppBuilder::HelpAboutItemClick>("HelpAboutItemClick");
     p.Method<&TAppBuilder::PaletteButtonClick>("PaletteButtonClick");
-    p.Method<&TAppBuilder::PaletteTabClick>("PaletteTabClick");
+    p.Method<&TAppBuilder::PaletteTabChange>("PaletteTabChange");
     p.Method<&TAppBuilder::NotOfferedClick>("NotOfferedClick");
 }
 
@@ -198,24 +198,16 @@ void TAppBuilder::PaletteButtonClick(TObject* Sender)
     }
 }
 
-// The palette's page tabs: the chosen one is drawn bold, and the palette
-// shows the buttons of its page (a button's Tag is its page's, the tab's Tag;
-// -1 on every page).
-void TAppBuilder::PaletteTabClick(TObject* Sender)
+// The palette's page tabs: the palette shows the buttons of the chosen page
+// (a button's Tag is its page's index; -1 on every page).
+void TAppBuilder::PaletteTabChange(TObject*)
 {
-    const auto* chosen = dynamic_cast<const TComponent*>(Sender);
-    if (!chosen) return;
-    for (int i = 0; i < PaletteTabs->ControlCount(); ++i) {
-        TControl* tab = PaletteTabs->Controls(i);
-        TFontStyles style;
-        if (tab == Sender) style << fsBold;
-        tab->Font()->SetStyle(style);
-    }
+    const int page = PaletteTabs->TabIndex();
     // A component chosen on the page left is chosen no longer: the pointer is.
     bool chosenShown = false;
     for (int i = 0; i < PaletteToolBar->ButtonCount(); ++i) {
         TToolButton* button = PaletteToolBar->Buttons(i);
-        const bool shown = button->Tag() == -1 || button->Tag() == chosen->Tag();
+        const bool shown = button->Tag() == -1 || button->Tag() == page;
         button->SetVisible(shown);
         if (!shown) button->SetDown(false);
         chosenShown = chosenShown || (shown && button->Tag() != -1 && button->Down());

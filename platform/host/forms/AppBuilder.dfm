@@ -114,62 +114,23 @@ object AppBuilder: TAppBuilder
     Height = 60
     Align = alClient
     BevelOuter = bvNone
-    object PaletteTabs: TPanel
+    object PaletteTabs: TTabControl
       Left = 0
       Top = 0
       Width = 764
       Height = 20
       Align = alTop
-      BevelOuter = bvLowered
-      object StandardTab: TLabel
-        Left = 6
-        Top = 3
-        Caption = 'Standard'
-        Font.Style = [fsBold]
-        OnClick = PaletteTabClick
-      end
-      object AdditionalTab: TLabel
-        Left = 84
-        Top = 3
-        Caption = 'Additional'
-        Tag = 1
-        OnClick = PaletteTabClick
-      end
-      object Win32Tab: TLabel
-        Left = 178
-        Top = 3
-        Caption = 'Win32'
-        Tag = 2
-        OnClick = PaletteTabClick
-      end
-      object SystemTab: TLabel
-        Left = 232
-        Top = 3
-        Caption = 'System'
-        Tag = 3
-        OnClick = PaletteTabClick
-      end
-      object DataAccessTab: TLabel
-        Left = 294
-        Top = 3
-        Caption = 'Data Access'
-        Tag = 4
-        OnClick = PaletteTabClick
-      end
-      object DialogsTab: TLabel
-        Left = 396
-        Top = 3
-        Caption = 'Dialogs'
-        Tag = 5
-        OnClick = PaletteTabClick
-      end
-      object ActiveXTab: TLabel
-        Left = 466
-        Top = 3
-        Caption = 'ActiveX'
-        Tag = 6
-        OnClick = PaletteTabClick
-      end
+      Tabs.Strings = (
+        'Standard'
+        'Additional'
+        'Win32'
+        'System'
+        'Data Access'
+        'Dialogs'
+        'ActiveX')
+      TabIndex = 0
+      TabStop = False
+      OnChange = PaletteTabChange
     end
     object PaletteToolBar: TToolBar
       Left = 0

@@ -10,6 +10,7 @@
 #include "Menus.h"
 #include "StatusBars.h"
 #include "StdCtrls.h"
+#include "TabControls.h"
 #include "ToolBars.h"
 #include "WizardMenu.h"
 
@@ -38,7 +39,7 @@ public:
     TStatusBar* StatusBar1 = nullptr;
     TPanel* ToolbarsPanel = nullptr;
     TPanel* PalettePanel = nullptr;
-    TPanel* PaletteTabs = nullptr;
+    TTabControl* PaletteTabs = nullptr;
     TToolBar* StandardToolBar = nullptr;
     TToolBar* ViewToolBar = nullptr;
     TToolBar* DebugToolBar = nullptr;
@@ -70,7 +71,7 @@ public:
     void HelpHomePageItemClick(TObject* Sender);
     void HelpAboutItemClick(TObject* Sender);
     void PaletteButtonClick(TObject* Sender);
-    void PaletteTabClick(TObject* Sender);
+    void PaletteTabChange(TObject* Sender);
     // A command the IDE has no part for: tells the user so (NotOffered.cpp).
     void NotOfferedClick(TObject* Sender);
     // Gives every menu item and action that window owns and that has no

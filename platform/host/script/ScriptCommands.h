@@ -21,6 +21,7 @@
 //                           (ScriptTyping.h); the text is not unescaped
 //   select TREE PATH        a tree node by texts joined with " > ", or #N
 //   select LIST CAPTION     a list row by caption, or #N
+//   select TABS CAPTION     a click on a tab control's tab, by caption or #N
 //   dump COMPONENT          see ScriptDumps.h
 //   dump-components FORM, dump-menu FORM, dump-actions FORM, dump-wizards
 //   screenshot FILE [FORM]  a PNG of the form (the active one by default)

@@ -1,8 +1,10 @@
-// select TREE PATH | #N, select LIST CAPTION | #N.
+// select TREE PATH | #N, select LIST CAPTION | #N, select TABS CAPTION | #N.
 #include "ScriptCommands.h"
+#include "ScriptEvents.h"
 #include "ScriptModality.h"
 
 #include "ListViews.h"
+#include "TabControls.h"
 #include "TreeViews.h"
 
 #include <charconv>
@@ -62,6 +64,18 @@ TListItem* FindRow(const TCustomListView& list, std::string_view caption)
     throw EScriptError("no row '" + AnsiString(caption) + "'");
 }
 
+// A person's click on the tab, which runs OnChange.
+void ClickTab(TTabControl& tabs, std::string_view caption)
+{
+    std::optional<int> index = IndexArgument(caption);
+    for (int i = 0; !index && i < tabs.Tabs()->Count(); ++i)
+        if (tabs.Tabs()->Get(i) == caption) index = i;
+    if (!index || *index >= tabs.Tabs()->Count()) throw EScriptError("no tab '" + AnsiString(caption) + "'");
+    const TRect r = tabs.TabRect(*index);
+    if (r.Width() <= 0 || !tabs.Showing()) throw EScriptError("the tab '" + AnsiString(caption) + "' is not shown");
+    SendClick(tabs.Widget(), QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+}
+
 } // namespace
 
 void RunSelectCommand(const TScriptCommand& command, TScriptContext& context)
@@ -72,7 +86,9 @@ void RunSelectCommand(const TScriptCommand& command, TScriptContext& context)
         tree->SetSelected(FindNode(*tree, command.Args[1]));
     } else if (auto* list = dynamic_cast<TCustomListView*>(component)) {
         list->SetSelected(FindRow(*list, command.Args[1]));
+    } else if (auto* tabs = dynamic_cast<TTabControl*>(component)) {
+        ClickTab(*tabs, command.Args[1]);
     } else {
-        throw EScriptError(command.Args[0] + " is neither a tree view nor a list view");
+        throw EScriptError(command.Args[0] + " is not a tree view, a list view or a tab control");
     }
 }

@@ -189,13 +189,12 @@ void TPopupMenu::Popup(int x, int y)
     const TWeakRef<TPopupMenu> self(this);
     OnPopup(this);
     for (int i = 0; self && i < Items()->Count(); ++i) Items()->Items(i)->InitiateAction();
-    if (self) Items()->View().Submenu()->popup(QPoint(x, y));
+    if (self) Items()->View().Popup(QPoint(x, y));
 }
 
 void TPopupMenu::CloseMenu()
 {
-    if (const TMenuItemView* view = Items()->ExistingView())
-        if (QMenu* menu = view->ExistingSubmenu()) menu->hide();
+    if (TMenuItemView* view = Items()->ExistingView()) view->Close();
 }
 
 bool TPopupMenu::IsOpen() const

@@ -7,6 +7,9 @@
 //   button->SetParent(bar);                // buttons line up in the order they come
 //   button->SetAction(integerAction);      // picture, hint, enabled state, pressed look
 //
+// A bar too narrow for its buttons shows those that fit and, at its right
+// end, a button (») whose menu holds the others.
+//
 // The buttons show pictures only. A button linked to an action takes the
 // action's picture, hint (the short part is its tooltip), enabled state and
 // check mark (shown pressed), and runs the action when clicked; see
@@ -18,8 +21,12 @@
 #include "ImageListLink.h"
 #include "NotifyEvent.h"
 
-#include <memory>
+#include <QPointer>
 
+#include <memory>
+#include <vector>
+
+class QToolButton;
 class TCustomImageList;
 class TToolBar;
 
@@ -76,6 +83,8 @@ private:
     void Place(int left, int top, int width, int height) { SetLayoutBounds(left, top, width, height); }
     void BarLayoutChanged();
     void PaintSeparator();
+    // The bar has no room for the button: it is not shown there.
+    void SetOverflowed(bool overflowed);
 
     std::unique_ptr<TClientActionLink<TToolButton>> FActionLink;
     TToolButtonStyle FStyle = tbsButton;
@@ -84,6 +93,7 @@ private:
     int FAskedWidth = 23;
     bool FHot = false;      // the mouse is over the button
     bool FPressed = false;  // the left button went down on it and is held
+    bool FOverflowed = false;
     TToolBar* FBar = nullptr;
 };
 
@@ -114,6 +124,14 @@ public:
 
     // The height of the etched edge along the top, above the buttons.
     static constexpr int EdgeHeight = 2;
+    // The width of the button that opens the menu of the buttons without room.
+    static constexpr int MoreWidth = 13;
+
+    // The buttons the bar has no room for, in order (none while all fit);
+    // ShowMore opens their menu below the » button.
+    std::vector<TToolButton*> OverflowedButtons() const;
+    QToolButton* MoreButton() const;
+    void ShowMore();
 
 protected:
     void AdjustClientRect(TRect& rect) const override;
@@ -121,13 +139,17 @@ protected:
     void Paint() override;
     void Notification(TComponent* component, TOperation operation) override;
 
+    void UpdateWidget() override;
+
 private:
     void AdjustHeight();
     void ButtonsChanged();
+    void PlaceMore(bool shown, const TRect& rect);
 
     int FButtonWidth = 23;
     int FButtonHeight = 22;
     TImageListLink FImages{*this, [this] { ButtonsChanged(); }};
     bool FFlat = false;
     bool FAutoSize = false;
+    QPointer<QToolButton> FMore;  // owned by the bar's widget
 };

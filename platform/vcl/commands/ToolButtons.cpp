@@ -91,6 +91,12 @@ void TToolButton::VisibleChanged()
     if (FBar) FBar->Realign();
 }
 
+void TToolButton::SetOverflowed(bool overflowed)
+{
+    FOverflowed = overflowed;
+    if (QWidget* widget = ExistingWidget()) widget->setVisible(Visible() && !overflowed);
+}
+
 void TToolButton::BarLayoutChanged()
 {
     TToolBar* old = FBar;

@@ -80,6 +80,37 @@ AnsiString GetLongHint(std::string_view hint);
 using TPopupMenuOpener = void (*)(TPopupMenu* menu, TControl* control, TPoint screenPos);
 void SetPopupMenuOpener(TPopupMenuOpener opener);
 
+// The least and the most a form's outer size may be, in pixels; 0 leaves
+// that side free. The window system keeps the window within them.
+class TSizeConstraints : public TPersistent {
+    DECLARE_CLASS(TSizeConstraints, TPersistent)
+public:
+    int MinWidth() const { return FMinWidth; }
+    void SetMinWidth(int value) { Set(FMinWidth, value); }
+    int MinHeight() const { return FMinHeight; }
+    void SetMinHeight(int value) { Set(FMinHeight, value); }
+    int MaxWidth() const { return FMaxWidth; }
+    void SetMaxWidth(int value) { Set(FMaxWidth, value); }
+    int MaxHeight() const { return FMaxHeight; }
+    void SetMaxHeight(int value) { Set(FMaxHeight, value); }
+    void Assign(const TPersistent* source) override;
+
+    // The width and the height kept within the constraints.
+    int Width(int width) const { return Within(width, FMinWidth, FMaxWidth); }
+    int Height(int height) const { return Within(height, FMinHeight, FMaxHeight); }
+
+    TNotifyEvent OnChange;
+
+private:
+    void Set(int& field, int value);
+    static int Within(int value, int least, int most);
+
+    int FMinWidth = 0;
+    int FMinHeight = 0;
+    int FMaxWidth = 0;
+    int FMaxHeight = 0;
+};
+
 class TControl : public TComponent {
     DECLARE_CLASS(TControl, TComponent)
 public:

@@ -21,6 +21,7 @@ IMPLEMENT_CLASS(TForm, Forms)
     p.Property("Caption", &TControl::Caption, &TControl::SetCaption);
     p.Property("ClientHeight", &TCustomForm::ClientHeight, &TCustomForm::SetClientHeight).Stored(false);
     p.Property("ClientWidth", &TCustomForm::ClientWidth, &TCustomForm::SetClientWidth).Stored(false);
+    p.Property("Constraints", &TCustomForm::Constraints, &TCustomForm::SetConstraints);
     p.Property("Icon", &TCustomForm::Icon, &TCustomForm::SetIcon);
     p.Property("Menu", &TCustomForm::Menu, &TCustomForm::SetMenu<TMainMenu>);
     p.Property("OldCreateOrder", &TCustomForm::OldCreateOrder, &TCustomForm::SetOldCreateOrder);
@@ -60,11 +61,13 @@ TCustomForm* GetParentForm(const TControl* control)
     return const_cast<TCustomForm*>(dynamic_cast<const TCustomForm*>(control));
 }
 
-TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner), FIcon(std::make_unique<TIcon>())
+TCustomForm::TCustomForm(TComponent* AOwner)
+    : TWinControl(AOwner), FIcon(std::make_unique<TIcon>()), FConstraints(std::make_unique<TSizeConstraints>())
 {
     FVisible = false;
     FParentColor = false;
     FIcon->OnChange = MakeClosure<&TCustomForm::IconChanged>(this);
+    FConstraints->OnChange = MakeClosure<&TCustomForm::ConstraintsChanged>(this);
     SetBounds(0, 0, 320, 240);
     FormList().push_back(this);
 }
@@ -222,6 +225,21 @@ void TCustomForm::IconChanged(TObject*)
     if (QWidget* w = ExistingWidget()) w->setWindowIcon(FIcon->Empty() ? QIcon() : FIcon->Icon());
 }
 
+void TCustomForm::SetBounds(int left, int top, int width, int height)
+{
+    if (!Parent()) {
+        width = FConstraints->Width(width);
+        height = FConstraints->Height(height);
+    }
+    inherited::SetBounds(left, top, width, height);
+}
+
+void TCustomForm::ConstraintsChanged(TObject*)
+{
+    SetBounds(Left(), Top(), Width(), Height());
+    PlaceWidget();
+}
+
 void TCustomForm::PlaceWidget()
 {
     QWidget* w = ExistingWidget();
@@ -232,8 +250,15 @@ void TCustomForm::PlaceWidget()
         const QSize size(ClientWidth(), ClientHeight() + MenuHeight());
         w->move(Left(), Top());
         if (FBorderStyle == bsSizeable || FBorderStyle == bsSizeToolWin) {
-            w->setMinimumSize(0, 0);
-            w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            // The window's size is its client area's.
+            const TRect m = NonClientMargins();
+            const auto client = [](int outer, int margins, int none) {
+                return outer > 0 ? std::max(0, outer - margins) : none;
+            };
+            const TSizeConstraints& c = *FConstraints;
+            w->setMinimumSize(client(c.MinWidth(), m.Left + m.Right, 0), client(c.MinHeight(), m.Top + m.Bottom, 0));
+            w->setMaximumSize(client(c.MaxWidth(), m.Left + m.Right, QWIDGETSIZE_MAX),
+                              client(c.MaxHeight(), m.Top + m.Bottom, QWIDGETSIZE_MAX));
             w->resize(size);
         } else {
             w->setFixedSize(size);

@@ -82,6 +82,11 @@ public:
     void SetPosition(TPosition position) { FPosition = position; }
     TIcon* Icon() const { return FIcon.get(); }
     void SetIcon(TIcon* icon) { FIcon->Assign(icon); }
+    // The window's least and most size (Constraints.MinWidth, ...).
+    TSizeConstraints* Constraints() const { return FConstraints.get(); }
+    void SetConstraints(TSizeConstraints* constraints) { FConstraints->Assign(constraints); }
+    // Keeps a top-level form's size within its Constraints.
+    void SetBounds(int left, int top, int width, int height) override;
 
     // The main menu. The menus unit publishes it (as
     // &TCustomForm::SetMenu<TMainMenu>, the template converting the menu to
@@ -180,6 +185,7 @@ private:
     void ShowWindow();
     void HideWindow();
     void IconChanged(TObject* sender);
+    void ConstraintsChanged(TObject* sender);
     TWinControl* FocusedControl() const;
 
     TModalResult FModalResult = mrNone;
@@ -189,6 +195,7 @@ private:
     TFormBorderStyle FBorderStyle = bsSizeable;
     TPosition FPosition = poDesigned;
     std::unique_ptr<TIcon> FIcon;
+    std::unique_ptr<TSizeConstraints> FConstraints;
     TMainMenu* FMenu = nullptr;
     TComponent* FMenuComponent = nullptr;
     QWidget* FMenuBar = nullptr;

@@ -51,9 +51,10 @@ constexpr std::array<std::pair<TMsgDlgBtn, QMessageBox::StandardButton>, 11> Box
     {mbHelp, QMessageBox::Help},
 }};
 
+constexpr int NoAssociation = 31, NotFound = 2, Success = 42;
+
 int OpenWithDesktop(const TPromptRequest& request)
 {
-    constexpr int NoAssociation = 31, NotFound = 2, Success = 42;
     if (!request.Operation.empty() && request.Operation != "open") return NoAssociation;
     QString target = QString::fromStdString(request.Text);
     QUrl url(target);
@@ -67,12 +68,28 @@ int OpenWithDesktop(const TPromptRequest& request)
     return QDesktopServices::openUrl(url) ? Success : NoAssociation;
 }
 
+TPromptRequest FailureBox(const TPromptRequest& shell, int result)
+{
+    TPromptRequest box;
+    box.Kind = TPromptKind::Message;
+    box.DlgType = mtError;
+    box.Text = result == NotFound ? "Cannot open " + shell.Text + ": there is no such file."
+                                  : "Cannot open " + shell.Text + ": the desktop has no program for it.";
+    return box;
+}
+
 // The sink that shows real boxes and asks the desktop to open links.
 class TDesktopPromptSink final : public TPromptSink {
 public:
     int Answer(const TPromptRequest& request) override
     {
-        if (request.Kind == TPromptKind::Shell) return OpenWithDesktop(request);
+        if (request.Kind == TPromptKind::Shell) {
+            // What the desktop cannot open, the user hears of (Qt tells
+            // only the standard error).
+            const int result = OpenWithDesktop(request);
+            if (result <= 32) Answer(FailureBox(request, result));
+            return result;
+        }
         Application->Initialize();
         QMessageBox box(BoxIcon(request.DlgType), BoxTitle(request.DlgType), QString::fromStdString(request.Text));
         if (request.Kind == TPromptKind::MessageDlg) {

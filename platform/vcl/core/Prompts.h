@@ -1,8 +1,9 @@
 // The sink behind every message box and shell request of the platform:
 // ShowMessage, MessageDlg, ShellExecuteA and the guard's exception boxes all
 // end in one replaceable TPromptSink. The desktop sink shows real message
-// boxes and opens links through the desktop; a scripted session or a test
-// installs its own and records them instead of blocking.
+// boxes and opens links through the desktop, telling the user in an error
+// box what it could not open; a scripted session or a test installs its own
+// and records them instead of blocking.
 //
 //   TPromptRecorder rec;                 // installed until it goes
 //   rec.Answers.push_back(mrYes);        // what MessageDlg will answer

@@ -1,8 +1,9 @@
-// The application's side of Qt: one event filter on the Qt application for
-// the key path of every form, the focus tracking behind ActiveControl, and
-// the idle work when the event loop runs dry.
+// The application's side of Qt: the class library's look, one event filter
+// on the Qt application for the key path of every form, the focus tracking
+// behind ActiveControl, and the idle work when the event loop runs dry.
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -18,6 +19,8 @@ public:
 
 private:
     bool KeyEvent(QWidget* target, QKeyEvent* event);
+    // Alt pressed and released with nothing between opens the menu bar.
+    bool AltAlone(QEvent::Type type, QWidget* target, const QKeyEvent* key);
     void FocusChanged(QWidget* now);
 
     TApplication* FApplication;
@@ -31,4 +34,7 @@ private:
         int Modifiers = 0;
         bool Used = false;
     } FOffered;
+    // The widget that had the keyboard when Alt went down alone, until
+    // another key or a mouse button goes down.
+    QPointer<QWidget> FAltDown;
 };

@@ -7,15 +7,18 @@
 #include <QStyle>
 #include <QWidget>
 
-bool SelectionShown(bool selected, bool hideSelection, const QWidget* view)
+TSelectionLook SelectionLookOf(bool selected, bool hideSelection, const QWidget* view)
 {
-    return selected && (!hideSelection || (view && view->hasFocus()));
+    if (!selected) return TSelectionLook::None;
+    if (view && view->hasFocus()) return TSelectionLook::Focused;
+    return hideSelection ? TSelectionLook::None : TSelectionLook::Unfocused;
 }
 
-void ResetItemCanvas(TCanvas& canvas, const TFont& font, bool shownSelected)
+void ResetItemCanvas(TCanvas& canvas, const TFont& font, TSelectionLook look)
 {
     canvas.SetFont(&font);
-    if (shownSelected) canvas.Font()->SetColor(clHighlightText);
+    if (look == TSelectionLook::Focused) canvas.Font()->SetColor(clHighlightText);
+    if (look == TSelectionLook::Unfocused) canvas.Font()->SetColor(clBtnText);
 }
 
 TCustomDrawState ItemDrawState(bool selected, bool focused, const QStyleOptionViewItem& option, bool enabled)
@@ -34,11 +37,11 @@ void ReserveDecoration(QStyleOptionViewItem& option, const TCustomImageList& ima
     option.decorationSize = QSize(images.Width(), images.Height());
 }
 
-TSelectionFill SelectionFillOf(bool shownSelected, bool rowSelect, bool textCell)
+TSelectionFill SelectionFillOf(TSelectionLook look, bool rowSelect, bool textCell)
 {
-    if (!shownSelected) return TSelectionFill::None;
-    if (rowSelect) return TSelectionFill::Row;
-    return textCell ? TSelectionFill::Text : TSelectionFill::None;
+    if (look == TSelectionLook::None) return {};
+    if (rowSelect) return {TSelectionFill::Row, look};
+    return textCell ? TSelectionFill{TSelectionFill::Text, look} : TSelectionFill{};
 }
 
 namespace {
@@ -66,14 +69,22 @@ void DrawItem(QPainter& painter, QStyleOptionViewItem& option, const TFont& font
     const QColor text = ColorToQColor(font.Color());
     for (QPalette::ColorRole role : {QPalette::Text, QPalette::HighlightedText, QPalette::WindowText})
         option.palette.setColor(role, text);
-    if (fill == TSelectionFill::Row)
-        FillSelection(painter, option.rect);
-    else if (fill == TSelectionFill::Text)
-        FillSelection(painter, TextArea(option, style, view));
+    if (fill.Area == TSelectionFill::Row)
+        FillSelection(painter, option.rect, fill.Look);
+    else if (fill.Area == TSelectionFill::Text)
+        FillSelection(painter, TextArea(option, style, view), fill.Look);
     style->drawControl(QStyle::CE_ItemViewItem, &option, &painter, view);
 }
 
-void FillSelection(QPainter& painter, const QRect& rect) { painter.fillRect(rect, ColorToQColor(clHighlight)); }
+// The inactive selection: grey enough to stand out of a white pane, with
+// black text.
+constexpr TColor InactiveSelection = cl3DLight;
+
+void FillSelection(QPainter& painter, const QRect& rect, TSelectionLook look)
+{
+    if (look == TSelectionLook::None) return;
+    painter.fillRect(rect, ColorToQColor(look == TSelectionLook::Focused ? clHighlight : InactiveSelection));
+}
 
 void ClearViewHighlight(QWidget* view)
 {

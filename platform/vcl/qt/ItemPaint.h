@@ -15,13 +15,15 @@ class QPainter;
 class QWidget;
 class TCustomImageList;
 
-// Whether a selected item looks selected: with hideSelection only while its
-// view has the focus.
-bool SelectionShown(bool selected, bool hideSelection, const QWidget* view);
+// How a selected item looks: in the highlight colours while its view has the
+// focus; without it, in the inactive colours (3-D light, button text) or,
+// with hideSelection, not selected at all. Which pane has the focus shows so.
+enum class TSelectionLook { None, Focused, Unfocused };
+TSelectionLook SelectionLookOf(bool selected, bool hideSelection, const QWidget* view);
 
 // The canvas as an item's custom drawing starts: the control's font, in the
-// highlight-text colour when the item looks selected.
-void ResetItemCanvas(TCanvas& canvas, const TFont& font, bool shownSelected);
+// text colour of the selection look.
+void ResetItemCanvas(TCanvas& canvas, const TFont& font, TSelectionLook look);
 
 // What a custom-draw event is told of an item: selected and focused as the
 // view has it, hot under the mouse, disabled with its control.
@@ -30,12 +32,15 @@ TCustomDrawState ItemDrawState(bool selected, bool focused, const QStyleOptionVi
 // Gives option the room of a picture of images, whether the item shows one or not.
 void ReserveDecoration(QStyleOptionViewItem& option, const TCustomImageList& images);
 
-enum class TSelectionFill { None, Row, Text };
+struct TSelectionFill {
+    enum TArea { None, Row, Text } Area = None;
+    TSelectionLook Look = TSelectionLook::None;
+};
 
 // Where a cell is drawn on the selection background: nowhere unless the
 // item looks selected; the whole row with rowSelect, else the text of the
 // cell that carries the item's text (textCell).
-TSelectionFill SelectionFillOf(bool shownSelected, bool rowSelect, bool textCell);
+TSelectionFill SelectionFillOf(TSelectionLook look, bool rowSelect, bool textCell);
 
 // Draws the item of option with font (its colour included), on the
 // selection background where fill says.
@@ -43,7 +48,7 @@ void DrawItem(QPainter& painter, QStyleOptionViewItem& option, const TFont& font
               const QWidget* view);
 
 // The background of a selected row outside its items (a tree's indentation).
-void FillSelection(QPainter& painter, const QRect& rect);
+void FillSelection(QPainter& painter, const QRect& rect, TSelectionLook look);
 
 // Keeps Qt from drawing a selection of its own in view.
 void ClearViewHighlight(QWidget* view);

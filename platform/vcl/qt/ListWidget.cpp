@@ -5,6 +5,7 @@
 #include "ItemToolTip.h"
 #include "ListModel.h"
 #include "ListViews.h"
+#include "ViewKeys.h"
 
 #include <QHelpEvent>
 
@@ -14,6 +15,24 @@ void TListWidget::paintEvent(QPaintEvent* event)
 {
     ++FPaintSerial;
     QTableView::paintEvent(event);
+}
+
+void TListWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (SelectFirstRow(*this, *event)) return event->accept();
+    QTableView::keyPressEvent(event);
+}
+
+void TListWidget::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    viewport()->update();
+}
+
+void TListWidget::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    viewport()->update();
 }
 
 QStyleOptionViewItem TListDelegate::CellOption(const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -47,11 +66,11 @@ void TListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
             if (!item) return;
             QStyleOptionViewItem opt = CellOption(option, index);
             const int column = index.column();
-            const bool shownSelected = SelectionShown(item->Selected(), list->HideSelection(), &FView);
+            const TSelectionLook look = SelectionLookOf(item->Selected(), list->HideSelection(), &FView);
             TCanvas& canvas = *list->Canvas();
             if (FLast.Serial != FView.PaintSerial() || FLast.Row != index.row()) {
                 FLast = {FView.PaintSerial(), index.row(), true};
-                ResetItemCanvas(canvas, *list->Font(), shownSelected);
+                ResetItemCanvas(canvas, *list->Font(), look);
                 if (list->OnAdvancedCustomDrawItem) {
                     const TItemCustomDraw bound(canvas, *painter);
                     const bool focused = opt.state & QStyle::State_HasFocus;
@@ -60,7 +79,7 @@ void TListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                 }
             }
             if (!FLast.DefaultDraw) return;
-            const TSelectionFill fill = SelectionFillOf(shownSelected, list->RowSelect(), column == 0);
+            const TSelectionFill fill = SelectionFillOf(look, list->RowSelect(), column == 0);
             DrawItem(*painter, opt, *canvas.Font(), fill, &FView);
         },
         list);

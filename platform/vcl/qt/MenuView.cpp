@@ -11,11 +11,14 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMenu>
-#include <QProxyStyle>
-#include <QStyleFactory>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -59,42 +62,90 @@ public:
     }
 };
 
-// The class library's system highlights a disabled entry too, and the status
-// bar shows its hint; Qt's own styles pass over it.
-class TMenuStyle final : public QProxyStyle {
-public:
-    // Over the style the application draws with (the proxy owns its copy).
-    TMenuStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
-
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* answer) const override
-    {
-        if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
-        return QProxyStyle::styleHint(hint, option, widget, answer);
-    }
-};
-
-QStyle* MenuStyle()
-{
-    static QPointer<TMenuStyle> style;
-    if (!style) {
-        style = new TMenuStyle();
-        style->setParent(QCoreApplication::instance());
-    }
-    return style;
-}
-
 // The menu of an item's own items. Qt tells of a highlighted entry (its
 // action's hovered signal) but not of a highlight that leaves every entry,
 // onto a line or out of the menu: the hint shown for an entry goes then.
+//
+// A context menu survives the window system taking it away as it opens.
+// Qt closes every popup when the application loses the active window, and
+// window managers that move the keyboard focus with the pointer (twm) do
+// that for a moment when a quick click (press and release at once, a
+// touchpad tap) opens the menu: the menu went before it was seen. A menu
+// closed in its first moments, with no key, click or command of the user's
+// and not by the program, opens again where it was (a few times at most).
+//
+// Such window managers also leave no window of the application active after
+// a menu closes: a menu the user closed (a key, a click, a command) gives
+// the focus back to the window that was active when it opened, or to the
+// modal window its command opened.
 class TMenuPopup final : public QMenu {
 public:
     TMenuPopup(const TMenuItem& item, std::shared_ptr<bool> alive) : FItem(item), FAlive(std::move(alive))
     {
-        setStyle(MenuStyle());
+        connect(this, &QMenu::aboutToShow, this, [this] {
+            // Opened again after the window system took it away, none is active.
+            if (QWidget* active = QApplication::activeWindow()) FReturnTo = active;
+            FUserActed = false;
+        });
+        connect(this, &QMenu::triggered, this, [this] { UserActed(); });
+    }
+
+    void PopupAt(QPoint at)
+    {
+        Opening([this, at] { popup(at); });
+    }
+    // Opens the menu with open, which opens it again when the window
+    // system takes it away in its first moments.
+    void Opening(std::function<void()> open)
+    {
+        FOpen = std::move(open);
+        FReopenings = 0;
+        FOpening.start();
+        FOpen();
+    }
+    void CloseByProgram()
+    {
+        FOpening.invalidate();
+        hide();
     }
 
 protected:
+    static constexpr int FirstMoments = 500;  // ms
+    static constexpr int MostReopenings = 3;
+
+    static constexpr int FocusSettles = 250;  // ms
+
+    void hideEvent(QHideEvent* event) override
+    {
+        QMenu::hideEvent(event);
+        if (FUserActed)
+            QTimer::singleShot(FocusSettles, this, [this] {
+                if (QWidget* window = FocusOwner(); window && !QApplication::activeWindow() &&
+                                                     !QApplication::activePopupWidget())
+                    window->activateWindow();
+            });
+        if (!*FAlive || !FOpening.isValid() || FReopenings >= MostReopenings || FOpening.elapsed() > FirstMoments)
+            return;
+        ++FReopenings;
+        // The window the click was on takes the focus back first: without
+        // it the next moment takes the menu away again.
+        QTimer::singleShot(0, this, [this] {
+            if (!*FAlive || isVisible() || QApplication::activePopupWidget()) return;
+            if (QWidget* window = FocusOwner(); window && !QApplication::activeWindow()) window->activateWindow();
+            FOpen();
+        });
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        UserActed();
+        QMenu::mousePressEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        // The release of the click that opened the menu is no choice of the user's.
+        if (!FOpening.isValid() || FOpening.elapsed() > FirstMoments) UserActed();
+        QMenu::mouseReleaseEvent(event);
+    }
     void mouseMoveEvent(QMouseEvent* event) override
     {
         QMenu::mouseMoveEvent(event);
@@ -106,7 +157,35 @@ protected:
         HighlightMoved();
     }
 
+    // Esc in a menu of the bar leaves the bar as well: Qt would keep its
+    // title highlighted, and the bar the keyboard, for a second Esc.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        UserActed();
+        const bool escape = event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
+        QMenu::keyPressEvent(event);
+        if (!escape || isVisible()) return;
+        for (QObject* user : menuAction()->associatedObjects())
+            if (auto* bar = qobject_cast<QMenuBar*>(user); bar && bar->hasFocus()) {
+                QKeyEvent leave(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(bar, &leave);
+            }
+    }
+
 private:
+    // Where the focus goes back to: the modal window when one is open (the
+    // menu's command may have opened it), else the window active at opening.
+    QWidget* FocusOwner() const
+    {
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window) window = FReturnTo;
+        return window && window->isVisible() ? window : nullptr;
+    }
+    void UserActed()
+    {
+        FOpening.invalidate();
+        FUserActed = true;
+    }
     void HighlightMoved()
     {
         if (!*FAlive) return;
@@ -117,6 +196,11 @@ private:
 
     const TMenuItem& FItem;
     std::shared_ptr<bool> FAlive;  // FItem's view: false once the item went
+    QElapsedTimer FOpening;        // since PopupAt, until the user or the program acts
+    std::function<void()> FOpen;
+    int FReopenings = 0;
+    QPointer<QWidget> FReturnTo;
+    bool FUserActed = false;
 };
 
 } // namespace
@@ -220,6 +304,13 @@ QMenu* TMenuItemView::Submenu()
     return FMenu;
 }
 
+void TMenuItemView::Popup(QPoint at) { static_cast<TMenuPopup*>(Submenu())->PopupAt(at); }
+
+void TMenuItemView::Close()
+{
+    if (FMenu) static_cast<TMenuPopup*>(FMenu.data())->CloseByProgram();
+}
+
 void TMenuItemView::MakeMenu()
 {
     FMenu = new TMenuPopup(FItem, FAlive);
@@ -291,6 +382,40 @@ void TMenuItemView::SyncItems()
     FMenu->clear();
     for (int i = 0; i < FItem.Count(); ++i) FMenu->addAction(FItem.Items(i)->View().Action());
     if (FAction) FAction->setMenu(hasItems ? FMenu.data() : static_cast<QMenu*>(nullptr));
+}
+
+namespace {
+bool CanOpen(const QAction* action)
+{
+    return action->isVisible() && action->isEnabled() && !action->isSeparator();
+}
+} // namespace
+
+bool OpenMenuBar(QWidget* widget)
+{
+    auto* bar = qobject_cast<QMenuBar*>(widget);
+    if (!bar || !bar->isVisible()) return false;
+    const QList<QAction*> titles = bar->actions();
+    const auto title = std::find_if(titles.begin(), titles.end(),
+                                    [](const QAction* a) { return CanOpen(a) && a->menu(); });
+    if (title == titles.end()) return false;
+    // Opening the menu runs its item's OnClick, which may free the bar.
+    const QPointer<QMenu> menu = (*title)->menu();
+    const QPointer<QMenuBar> alive(bar);
+    const QPointer<QAction> opens(*title);
+    const auto open = [alive, opens, menu] {
+        if (!alive || !opens) return;
+        alive->setActiveAction(opens);
+        if (!menu || !menu->isVisible()) return;
+        const QList<QAction*> items = menu->actions();
+        if (const auto first = std::find_if(items.begin(), items.end(), CanOpen); first != items.end())
+            menu->setActiveAction(*first);
+    };
+    if (auto* popup = dynamic_cast<TMenuPopup*>(menu.data()))
+        popup->Opening(open);
+    else
+        open();
+    return alive && alive->activeAction();
 }
 
 TMenuItem* ItemOfAction(const QAction* action)

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QMenuBar>
+#include <QPoint>
 #include <QPointer>
 
 #include <memory>
@@ -33,6 +34,10 @@ public:
     // The QMenu of the item's own items, made on first use.
     QMenu* Submenu();
     QMenu* ExistingSubmenu() const { return FMenu; }
+    // Opens the submenu on its own (a context menu) at a point of the
+    // screen; Close closes it as the program's own request.
+    void Popup(QPoint at);
+    void Close();
 
     // Pushes the item's state into its QAction.
     void Sync();
@@ -89,6 +94,11 @@ void ForgetItemHint(const TMenuItem* item);
 // click asks at the mouse; the window systems under Qt do not do it. Installs
 // itself once, on the running Qt application.
 void InstallContextMenuKeys();
+
+// The keyboard's way into a form's menu bar (F10, Alt pressed and released
+// alone): opens the bar's first menu that can open, its first item
+// highlighted. False when bar is no menu bar or nothing can open.
+bool OpenMenuBar(QWidget* bar);
 
 // The item a QAction of the menus unit shows, or none.
 TMenuItem* ItemOfAction(const QAction* action);

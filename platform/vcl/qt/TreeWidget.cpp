@@ -7,6 +7,7 @@
 #include "ItemToolTip.h"
 #include "TreeModel.h"
 #include "TreeViews.h"
+#include "ViewKeys.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -62,7 +63,7 @@ void TTreeWidget::drawBranches(QPainter* painter, const QRect& rect, const QMode
     Guarded([&] {
         if (!FTree || !FTree->RowSelect()) return;
         const TTreeNode* node = FTree->FModel->NodeOf(index);
-        if (node && SelectionShown(node->Selected(), FTree->HideSelection(), this)) FillSelection(*painter, rect);
+        if (node) FillSelection(*painter, rect, SelectionLookOf(node->Selected(), FTree->HideSelection(), this));
     });
     QTreeView::drawBranches(painter, rect, index);
 }
@@ -78,10 +79,23 @@ void TTreeWidget::mousePressEvent(QMouseEvent* event)
 
 void TTreeWidget::keyPressEvent(QKeyEvent* event)
 {
+    if (SelectFirstRow(*this, *event)) return event->accept();
     if (FTree && event->modifiers() == Qt::NoModifier &&
         GuardedValue(false, [&] { return FTree->WindowKey(event->key()); }, FTree))
         return event->accept();
     QTreeView::keyPressEvent(event);
+}
+
+void TTreeWidget::focusInEvent(QFocusEvent* event)
+{
+    QTreeView::focusInEvent(event);
+    viewport()->update();
+}
+
+void TTreeWidget::focusOutEvent(QFocusEvent* event)
+{
+    QTreeView::focusOutEvent(event);
+    viewport()->update();
 }
 
 QStyleOptionViewItem TTreeDelegate::NodeOption(const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -127,9 +141,9 @@ void TTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
             QStyleOptionViewItem opt = NodeOption(option, index);
             if (const TCustomImageList* images = tree->Images())
                 opt.icon = images->Icon(node->Selected() ? node->SelectedIndex() : node->ImageIndex());
-            const bool shownSelected = SelectionShown(node->Selected(), tree->HideSelection(), &FView);
+            const TSelectionLook look = SelectionLookOf(node->Selected(), tree->HideSelection(), &FView);
             TCanvas& canvas = *tree->Canvas();
-            ResetItemCanvas(canvas, *tree->Font(), shownSelected);
+            ResetItemCanvas(canvas, *tree->Font(), look);
             bool paintImages = true;
             bool defaultDraw = true;
             if (tree->OnAdvancedCustomDrawItem) {
@@ -139,7 +153,7 @@ void TTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
             }
             if (!defaultDraw) return;
             if (!paintImages) opt.icon = QIcon();
-            const TSelectionFill fill = SelectionFillOf(shownSelected, tree->RowSelect(), true);
+            const TSelectionFill fill = SelectionFillOf(look, tree->RowSelect(), true);
             DrawItem(*painter, opt, *canvas.Font(), fill, &FView);
         },
         tree);

@@ -35,8 +35,12 @@ protected:
     void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
     // A right click opens the context menu and leaves the selection alone.
     void mousePressEvent(QMouseEvent* event) override;
-    // Up, Left and Home on the top rows of a window on a deep path move it up.
+    // The first Down or Up without a selection selects the first row; Up,
+    // Left and Home on the top rows of a window on a deep path move it up.
     void keyPressEvent(QKeyEvent* event) override;
+    // The selection's colours tell whether the view has the focus.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void FitColumn();

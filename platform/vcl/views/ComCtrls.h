@@ -1,4 +1,4 @@
-// The common controls: tree view, list view, tool bar and status bar.
+// The common controls: tree view, list view, tool bar, status bar and tab control.
 #pragma once
 
 #include "ListViews.h"
@@ -9,4 +9,7 @@
 #endif
 #if __has_include("StatusBars.h")
 #include "StatusBars.h"
+#endif
+#if __has_include("TabControls.h")
+#include "TabControls.h"
 #endif

@@ -22,12 +22,12 @@ TCustomDrawState StateOf(bool selected, bool focused, bool enabled)
 // Runs a custom-draw handler as the view's paint does: the canvas set up
 // for the item and bound to a painter (a scratch picture, so that a
 // handler's drawing lands nowhere); the font colour it leaves is the result.
-template <class Handler> TColor RunCustomDraw(TCanvas& canvas, const TFont& font, bool shownSelected, Handler handler)
+template <class Handler> TColor RunCustomDraw(TCanvas& canvas, const TFont& font, TSelectionLook look, Handler handler)
 {
     QImage scratch(1, 1, QImage::Format_ARGB32);
     QPainter painter(&scratch);
     const TCanvasPaint paint(canvas, painter);
-    ResetItemCanvas(canvas, font, shownSelected);
+    ResetItemCanvas(canvas, font, look);
     handler();
     return canvas.Font()->Color();
 }
@@ -36,8 +36,8 @@ template <class Handler> TColor RunCustomDraw(TCanvas& canvas, const TFont& font
 
 TColor ItemTextColor(TCustomTreeView& tree, TTreeNode* node)
 {
-    const bool shown = SelectionShown(node->Selected(), tree.HideSelection(), tree.Widget());
-    return RunCustomDraw(*tree.Canvas(), *tree.Font(), shown, [&] {
+    const TSelectionLook look = SelectionLookOf(node->Selected(), tree.HideSelection(), tree.Widget());
+    return RunCustomDraw(*tree.Canvas(), *tree.Font(), look, [&] {
         if (!tree.OnAdvancedCustomDrawItem) return;
         bool paintImages = true, defaultDraw = true;
         Guarded([&] {
@@ -49,8 +49,8 @@ TColor ItemTextColor(TCustomTreeView& tree, TTreeNode* node)
 
 TColor ItemTextColor(TCustomListView& list, TListItem* item)
 {
-    const bool shown = SelectionShown(item->Selected(), list.HideSelection(), list.Widget());
-    return RunCustomDraw(*list.Canvas(), *list.Font(), shown, [&] {
+    const TSelectionLook look = SelectionLookOf(item->Selected(), list.HideSelection(), list.Widget());
+    return RunCustomDraw(*list.Canvas(), *list.Font(), look, [&] {
         if (!list.OnAdvancedCustomDrawItem) return;
         bool defaultDraw = true;
         Guarded([&] {
