@@ -2,6 +2,8 @@
 
 #include "SysUtils.h"
 
+#include <algorithm>
+
 namespace {
 
 // Unicode's format characters (general category Cf) and its line and
@@ -69,19 +71,20 @@ void AppendEscaped(AnsiString& out, unsigned char c)
 
 AnsiString PrintableText(std::string_view text, std::size_t limit)
 {
-    const std::string_view shown = text.substr(0, limit);
     AnsiString out;
-    out.reserve(shown.size());
+    out.reserve(std::min(text.size(), limit));
     std::size_t i = 0;
-    while (i < shown.size()) {
-        const auto c = static_cast<unsigned char>(shown[i]);
+    // The escapes count against the limit: a text of bytes that all need
+    // escaping prints no longer than a plain one.
+    while (i < text.size() && out.size() < limit) {
+        const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x20 && c < 0x7F && c != '\\') {
             out += char(c);
             ++i;
             continue;
         }
         if (c >= 0x80) {
-            // A sequence cut by the limit is judged on the whole text.
+            // A sequence at the limit is kept whole.
             if (const std::size_t n = Utf8Length(text.substr(i)); n > 0) {
                 out.append(text.substr(i, n));
                 i += n;

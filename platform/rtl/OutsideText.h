@@ -16,6 +16,7 @@ inline constexpr std::size_t OutsideTextLimit = 4096;
 // U+202A-U+202E, U+2066-U+2069, U+FEFF, the other characters of category
 // Cf) and line or paragraph separator (U+2028, U+2029), byte by byte, and
 // every byte that is not part of valid UTF-8 written as an escape
-// ("\n", "\t", "\\", "\x1b"), a backslash doubled; beyond limit bytes of
-// the original, the rest is cut and "...[N more bytes]" says how much.
+// ("\n", "\t", "\\", "\x1b"), a backslash doubled; once the printed text
+// holds limit bytes (a character or escape at the limit is kept whole), the
+// rest of the original is cut and "...[N more bytes]" says how much.
 AnsiString PrintableText(std::string_view text, std::size_t limit = OutsideTextLimit);

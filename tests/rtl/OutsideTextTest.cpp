@@ -44,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TCase{"OverlongEscaped", "\xc0\xaf", 100, "\\xc0\\xaf"},
                     TCase{"CutWithMarker", std::string(10, 'z'), 4, "zzzz...[6 more bytes]"},
                     TCase{"SequenceAtTheCutKeptWhole", "ab\xe2\x82\xac", 3, "ab\xe2\x82\xac"},
+                    // The escapes count: a text of controls prints no longer than a plain one.
+                    TCase{"EscapesCountAgainstTheCut", "\x01\x02\x03", 8, "\\x01\\x02...[1 more bytes]"},
                     TCase{"Empty", "", 10, ""}),
     [](const testing::TestParamInfo<TCase>& info) { return std::string(info.param.Name); });
 
