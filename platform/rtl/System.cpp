@@ -9,14 +9,22 @@
 
 namespace {
 
+// What is wrong with a name the type information cannot hold whole; empty
+// for one it can.
+AnsiString NameFault(std::string_view name, const char* what, std::string_view owner)
+{
+    if (name.size() <= ShortString::MaxLength) return {};
+    // The start of the name, cut before a character, and its length.
+    const ShortString start(name.substr(0, 64));
+    return AnsiString(what) + " " + start.Str() + "... of " + AnsiString(owner) + " is " +
+           std::to_string(name.size()) + " bytes long; a name holds at most 255";
+}
+
 // A name the type information holds whole; a longer one is refused, never cut.
 ShortString WholeName(std::string_view name, const char* what, std::string_view owner)
 {
-    if (name.size() <= ShortString::MaxLength) return ShortString(name);
-    // The start of the name, cut before a character, and its length.
-    const ShortString start(name.substr(0, 64));
-    throw EPropertyError(AnsiString(what) + " " + start.Str() + "... of " + AnsiString(owner) + " is " +
-                         std::to_string(name.size()) + " bytes long; a name holds at most 255");
+    if (const AnsiString fault = NameFault(name, what, owner); !fault.empty()) throw EPropertyError(fault);
+    return ShortString(name);
 }
 
 } // namespace
@@ -26,7 +34,10 @@ TMetaClass::TMetaClass(const char* name, TClass parent, std::size_t instanceSize
     : FParent(parent), FInstanceSize(instanceSize), FFactory(factory), FPublisher(publish)
 {
     FInfo.Kind = tkClass;
-    FInfo.Name = WholeName(name, "The class name", AnsiString("unit ") + (unitName ? unitName : "?"));
+    // A class is made before anything can be told: a name too long is kept
+    // as a fault that its publishing, and so its registration, raises.
+    FNameFault = NameFault(name, "The class name", AnsiString("unit ") + (unitName ? unitName : "?"));
+    FInfo.Name = name;
     FInfo.Data.ClassType = this;
     FInfo.Data.ParentInfo = parent ? parent->ClassInfoRef() : nullptr;
     FInfo.Data.UnitName = unitName;
@@ -59,6 +70,7 @@ void TMetaClass::EnsurePublished() const
 
 void TMetaClass::Publish()
 {
+    if (!FNameFault.empty()) throw EPropertyError(FNameFault);
     // Ancestors first: their lists are the start of ours.
     std::vector<PPropInfo> all;
     if (FParent) {

@@ -106,6 +106,7 @@ private:
     TFactory FFactory;
     TPublisher FPublisher;
     mutable std::once_flag FPublished;
+    AnsiString FNameFault;  // a name the type information cannot hold whole
     std::vector<std::unique_ptr<TPropInfo>> FOwnProps;
     std::vector<std::unique_ptr<TPropAccess>> FAccessors;
     std::vector<PPropInfo> FSorted;

@@ -144,6 +144,19 @@ public:
 
 } // namespace
 
+namespace {
+
+// A class name of 260 bytes.
+class TClassWhoseNameIsLongerThanTheTypeInformationHoldsXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX : public TPersistent {
+    DECLARE_CLASS(TClassWhoseNameIsLongerThanTheTypeInformationHoldsXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX, TPersistent)
+};
+
+using TLongClassName = TClassWhoseNameIsLongerThanTheTypeInformationHoldsXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX;
+
+} // namespace
+
+IMPLEMENT_CLASS(TClassWhoseNameIsLongerThanTheTypeInformationHoldsXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX, ClassRegistryTest) {}
+
 IMPLEMENT_CLASS(TLongProperty, ClassRegistryTest)
 {
     p.Property("Short", &TLongProperty::FA);
@@ -161,16 +174,26 @@ IMPLEMENT_CLASS(TLongestNames, ClassRegistryTest)
 
 TEST(ClassRegistryNames, ANameLongerThanTheTypeInformationHoldsIsRefusedNamingIt)
 {
-    for (TClass cls : {__classid<TLongProperty>(), __classid<TLongMethod>()}) {
+    // A class of a name too long is made all the same; it fails where it
+    // is registered or its members are looked at.
+    TClass longName = __classid<TLongClassName>();
+    ASSERT_EQ(longName->ClassName().Length(), 255);
+    EXPECT_NO_THROW(delete longName->Create(nullptr));
+    for (TClass cls : {__classid<TLongProperty>(), __classid<TLongMethod>(), longName}) {
         SCOPED_TRACE(cls->ClassName().Str());
         for (int attempt = 0; attempt < 2; ++attempt) {
             try {
                 RegisterClass(cls);
                 ADD_FAILURE() << "registered";
             } catch (const EPropertyError& e) {
-                EXPECT_NE(e.Message().find(LongName.substr(0, 40)), std::string::npos) << e.Message();
-                EXPECT_NE(e.Message().find("256 bytes"), std::string::npos) << e.Message();
-                EXPECT_NE(e.Message().find(cls->ClassName().Str()), std::string::npos) << e.Message();
+                const bool named = cls != longName;
+                EXPECT_NE(e.Message().find(named ? LongName.substr(0, 40) : cls->ClassName().Str().substr(0, 40)),
+                          std::string::npos)
+                    << e.Message();
+                EXPECT_NE(e.Message().find(named ? "256 bytes" : "260 bytes"), std::string::npos) << e.Message();
+                if (named) {
+                    EXPECT_NE(e.Message().find(cls->ClassName().Str()), std::string::npos) << e.Message();
+                }
             }
             EXPECT_EQ(GetClass(cls->ClassName().View()), nullptr);
         }
