@@ -12,7 +12,7 @@ TBrowserWork::THold::~THold()
 void TBrowserWork::Ask(TKind kind, std::function<void()> work)
 {
     if (!Busy()) {
-        Run(*this, work);
+        Run(work);
         return;
     }
     FWaiting[std::size_t(kind)] = std::move(work);
@@ -27,9 +27,9 @@ void TBrowserWork::Forget()
     for (auto& waiting : FWaiting) waiting = nullptr;
 }
 
-void TBrowserWork::Run(TBrowserWork& self, const std::function<void()>& work)
+void TBrowserWork::Run(const std::function<void()>& work)
 {
-    const THold hold(self);
+    const THold hold(*this);
     work();
 }
 
@@ -49,7 +49,7 @@ void TBrowserWork::Settle() noexcept
             }
         if (!next) break;
         // A failure of waiting work is shown as one of an event handler would be.
-        Guarded([&] { Run(*this, next); });
+        Guarded([&] { Run(next); });
     }
     FSettling = false;
 }

@@ -58,7 +58,7 @@ public:
 
 private:
     void Settle() noexcept;
-    static void Run(TBrowserWork& self, const std::function<void()>& work);
+    void Run(const std::function<void()>& work);
 
     int FDepth = 0;
     bool FSettling = false;

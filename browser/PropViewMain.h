@@ -19,7 +19,6 @@
 #include "PropertyPane.h"
 
 #include <memory>
-#include <vector>
 
 // The components of the window description, by class and name.
 #define PROPSVIEW_COMPONENTS(X)                                                                \

@@ -183,7 +183,7 @@ void TCustomTreeView::PushExpanded(const TTreeNode* node)
     });
 }
 
-void TCustomTreeView::PushAllExpanded(bool)
+void TCustomTreeView::PushAllExpanded()
 {
     InView(*FItems, [&] {
         if (!View()) return;
@@ -195,7 +195,7 @@ void TCustomTreeView::PushAllExpanded(bool)
     });
 }
 
-const TTreeNode* TCustomTreeView::ShownRoot() const
+TTreeNode* TCustomTreeView::ShownRoot() const
 {
     return FShownRoot ? FItems->NodeFromId(*FShownRoot) : nullptr;
 }
@@ -261,8 +261,10 @@ void TCustomTreeView::ShowNode(const TTreeNode* node)
     }
     TPushing pushing(*this);
     const TTreeNode* root = ShownRoot();
-    for (const TTreeNode* p = node->Parent(); p && p != root; p = p->Parent())
-        if (p->Expanded() && !View()->isExpanded(FModel->IndexOf(p))) View()->setExpanded(FModel->IndexOf(p), true);
+    for (const TTreeNode* p = node->Parent(); p && p != root; p = p->Parent()) {
+        const QModelIndex index = FModel->IndexOf(p);
+        if (p->Expanded() && !View()->isExpanded(index)) View()->setExpanded(index, true);
+    }
 }
 
 void TCustomTreeView::ScrollTo(const TTreeNode* node)
@@ -293,20 +295,17 @@ void TCustomTreeView::RevealText(const TTreeNode* node)
 
 bool TCustomTreeView::WindowKey(int key)
 {
-    const TTreeNode* root = ShownRoot();
+    TTreeNode* root = ShownRoot();
     if (!root) return false;
     if (key == Qt::Key_Home) {
         SetSelected(FItems->GetFirstNode());
         return true;
     }
     if (!FSelected || FSelected->Parent() != root) return false;
-    TTreeNode* to = nullptr;
-    if (key == Qt::Key_Up && FSelected->Index() == 0)
-        to = const_cast<TTreeNode*>(root);
-    else if (key == Qt::Key_Left && !FSelected->Expanded())
-        to = const_cast<TTreeNode*>(root);
-    if (!to) return false;
-    SetSelected(to);
+    // Up from the first top row, or Left where Qt would go to the parent.
+    if (!(key == Qt::Key_Up && FSelected->Index() == 0) && !(key == Qt::Key_Left && !FSelected->Expanded()))
+        return false;
+    SetSelected(root);
     return true;
 }
 
@@ -322,7 +321,7 @@ void TCustomTreeView::UpdateEnded(bool reset, bool repaint)
             FModel->BeginReset();
             FModel->EndReset();
         }
-        if (reset || expansion) PushAllExpanded(reset);
+        if (reset || expansion) PushAllExpanded();
         if (reset || selection) PushSelection();
         if (scroll)
             if (const TTreeNode* node = FItems->NodeFromId(*scroll)) ScrollTo(node);

@@ -357,8 +357,8 @@ private:
     // The platform's state pushed into the view.
     void PushSelection();
     void PushExpanded(const TTreeNode* node);
-    // viewReset: the view has just forgotten every expansion (a model reset).
-    void PushAllExpanded(bool viewReset = false);
+    // The view's expansions anew (after a model reset, or expansions made in an update).
+    void PushAllExpanded();
     void ScrollTo(const TTreeNode* node);
 
     // Qt lays out an expanded path in time that grows with the square of its
@@ -369,7 +369,7 @@ private:
     // them; from the window's top row, Up, Left and Home move it up.
     static constexpr int MaxShownDepth = 1024;
     static constexpr int ShownLead = 8;
-    const TTreeNode* ShownRoot() const;
+    TTreeNode* ShownRoot() const;
     // How many levels node stands below the view's root, counting itself;
     // 0 when it lies elsewhere or deeper than MaxShownDepth.
     int ShownDepth(const TTreeNode* node) const;
