@@ -1,6 +1,7 @@
 #include "QtStart.h"
 
 #include "OutsideText.h"
+#include "QtApplication.h"
 
 #include <QApplication>
 #include <QString>
@@ -48,7 +49,7 @@ TQtStart::TQtStart(const std::vector<std::string>& qtArguments)
     FArgc = int(FArgv.size());
     FArgv.push_back(nullptr);
     const QtMessageHandler previous = qInstallMessageHandler(HoldNote);
-    FApplication = std::make_unique<QApplication>(FArgc, FArgv.data());
+    FApplication = MakeQtApplication(FArgc, FArgv.data());
     qInstallMessageHandler(previous);
     for (const QString& note : HeldNotes()) std::fprintf(stderr, "%s\n", note.toLocal8Bit().constData());
     HeldNotes().clear();

@@ -270,15 +270,29 @@ TEST(PopupMenus, ARightClickOpensTheControlsMenu)
     EXPECT_EQ(w.Calls.Senders, std::vector<TObject*>{w.Objects});
 }
 
-// Qt closes every popup when the application loses the active window, as
-// a window manager that moves the focus with the pointer makes it for a
-// moment when a quick click opens a menu. The menu stays open then; what the
-// user does (a key, a click) closes it for good.
-TEST(PopupMenus, AMenuJustOpenedOutlastsTheWindowSystemTakingTheFocus)
+// Counts the events of one type that reach an object.
+struct TEventCount : QObject {
+    TEventCount(QObject* watched, QEvent::Type type) : Type(type) { watched->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == Type) ++Count;
+        return false;
+    }
+    QEvent::Type Type;
+    int Count = 0;
+};
+
+// Losing the active window leaves an open menu open: a window manager that
+// moves the focus with the pointer takes it when a quick right-click opens
+// the menu under the pointer. What the user does (a key, a click) or the
+// program closes the menu. The application still hears of the loss.
+TEST(PopupMenus, AMenuOutlastsTheApplicationLosingTheActiveWindow)
 {
     TPopupWindow w;
     w.Bar->SetPopupMenu(w.Popup);
     ASSERT_TRUE(ShowActive(*w.Form));
+    TEventCount heard(qApp, QEvent::ApplicationDeactivate);
+    TEventCount hidden(w.PopupWidget(), QEvent::Hide);
     const auto deactivate = [] {
         QEvent deactivated(QEvent::ApplicationDeactivate);
         QCoreApplication::sendEvent(qApp, &deactivated);
@@ -290,12 +304,15 @@ TEST(PopupMenus, AMenuJustOpenedOutlastsTheWindowSystemTakingTheFocus)
         RightClick(at, QPoint(at->width() - 5, at->height() / 2));
         ASSERT_TRUE(w.Popup->IsOpen());
         EXPECT_EQ(w.Popup->PopupComponent(), control);
+        const int hides = hidden.Count;
         deactivate();
-        ASSERT_TRUE(w.Popup->IsOpen()) << "open again";
         RunLoop(600);
         deactivate();
-        EXPECT_FALSE(w.Popup->IsOpen()) << "past its first moments, the window system's word holds";
+        EXPECT_TRUE(w.Popup->IsOpen());
+        EXPECT_EQ(hidden.Count, hides) << "never closed on the way";
+        w.Popup->CloseMenu();
     }
+    EXPECT_EQ(heard.Count, 4);
 
     RightClick(Rows(w.Tree), QPoint(20, 20));
     QTest::keyClick(w.PopupWidget(), Qt::Key_Escape);

@@ -7,6 +7,7 @@
 #include "FunctionCode.h"
 #include "Guard.h"
 #include "Prompts.h"
+#include "QtApplication.h"
 
 #include <QApplication>
 
@@ -60,7 +61,7 @@ void TApplication::Initialize()
         static int argc = 1;
         static char name[] = "ide5";
         static char* argv[] = {name, nullptr};
-        FQtApp = std::make_unique<QApplication>(argc, argv);
+        FQtApp = MakeQtApplication(argc, argv);
     }
     EnsureEvents();
 }

@@ -11,14 +11,12 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMenu>
 #include <QTimer>
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -66,53 +64,23 @@ public:
 // action's hovered signal) but not of a highlight that leaves every entry,
 // onto a line or out of the menu: the hint shown for an entry goes then.
 //
-// A context menu survives the window system taking it away as it opens.
-// Qt closes every popup when the application loses the active window, and
-// window managers that move the keyboard focus with the pointer (twm) do
-// that for a moment when a quick click (press and release at once, a
-// touchpad tap) opens the menu: the menu went before it was seen. A menu
-// closed in its first moments, with no key, click or command of the user's
-// and not by the program, opens again where it was (a few times at most).
-//
-// Such window managers also leave no window of the application active after
-// a menu closes: a menu the user closed (a key, a click, a command) gives
-// the focus back to the window that was active when it opened, or to the
-// modal window its command opened.
+// Window managers that move the keyboard focus with the pointer (twm) leave
+// no window of the application active after a menu closes: a menu the user
+// closed (a key, a click, a command) gives the focus back to the window that
+// was active when it opened, or to the modal window its command opened. (The
+// menu itself outlasts their taking the focus: QtApplication.h.)
 class TMenuPopup final : public QMenu {
 public:
     TMenuPopup(const TMenuItem& item, std::shared_ptr<bool> alive) : FItem(item), FAlive(std::move(alive))
     {
         connect(this, &QMenu::aboutToShow, this, [this] {
-            // Opened again after the window system took it away, none is active.
-            if (QWidget* active = QApplication::activeWindow()) FReturnTo = active;
+            FReturnTo = QApplication::activeWindow();
             FUserActed = false;
         });
-        connect(this, &QMenu::triggered, this, [this] { UserActed(); });
-    }
-
-    void PopupAt(QPoint at)
-    {
-        Opening([this, at] { popup(at); });
-    }
-    // Opens the menu with open, which opens it again when the window
-    // system takes it away in its first moments.
-    void Opening(std::function<void()> open)
-    {
-        FOpen = std::move(open);
-        FReopenings = 0;
-        FOpening.start();
-        FOpen();
-    }
-    void CloseByProgram()
-    {
-        FOpening.invalidate();
-        hide();
+        connect(this, &QMenu::triggered, this, [this] { FUserActed = true; });
     }
 
 protected:
-    static constexpr int FirstMoments = 500;  // ms
-    static constexpr int MostReopenings = 3;
-
     static constexpr int FocusSettles = 250;  // ms
 
     void hideEvent(QHideEvent* event) override
@@ -124,27 +92,11 @@ protected:
                                                      !QApplication::activePopupWidget())
                     window->activateWindow();
             });
-        if (!*FAlive || !FOpening.isValid() || FReopenings >= MostReopenings || FOpening.elapsed() > FirstMoments)
-            return;
-        ++FReopenings;
-        // The window the click was on takes the focus back first: without
-        // it the next moment takes the menu away again.
-        QTimer::singleShot(0, this, [this] {
-            if (!*FAlive || isVisible() || QApplication::activePopupWidget()) return;
-            if (QWidget* window = FocusOwner(); window && !QApplication::activeWindow()) window->activateWindow();
-            FOpen();
-        });
     }
     void mousePressEvent(QMouseEvent* event) override
     {
-        UserActed();
+        FUserActed = true;
         QMenu::mousePressEvent(event);
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        // The release of the click that opened the menu is no choice of the user's.
-        if (!FOpening.isValid() || FOpening.elapsed() > FirstMoments) UserActed();
-        QMenu::mouseReleaseEvent(event);
     }
     void mouseMoveEvent(QMouseEvent* event) override
     {
@@ -161,7 +113,7 @@ protected:
     // title highlighted, and the bar the keyboard, for a second Esc.
     void keyPressEvent(QKeyEvent* event) override
     {
-        UserActed();
+        FUserActed = true;
         const bool escape = event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
         QMenu::keyPressEvent(event);
         if (!escape || isVisible()) return;
@@ -181,11 +133,6 @@ private:
         if (!window) window = FReturnTo;
         return window && window->isVisible() ? window : nullptr;
     }
-    void UserActed()
-    {
-        FOpening.invalidate();
-        FUserActed = true;
-    }
     void HighlightMoved()
     {
         if (!*FAlive) return;
@@ -196,9 +143,6 @@ private:
 
     const TMenuItem& FItem;
     std::shared_ptr<bool> FAlive;  // FItem's view: false once the item went
-    QElapsedTimer FOpening;        // since PopupAt, until the user or the program acts
-    std::function<void()> FOpen;
-    int FReopenings = 0;
     QPointer<QWidget> FReturnTo;
     bool FUserActed = false;
 };
@@ -304,11 +248,11 @@ QMenu* TMenuItemView::Submenu()
     return FMenu;
 }
 
-void TMenuItemView::Popup(QPoint at) { static_cast<TMenuPopup*>(Submenu())->PopupAt(at); }
+void TMenuItemView::Popup(QPoint at) { Submenu()->popup(at); }
 
 void TMenuItemView::Close()
 {
-    if (FMenu) static_cast<TMenuPopup*>(FMenu.data())->CloseByProgram();
+    if (FMenu) FMenu->hide();
 }
 
 void TMenuItemView::MakeMenu()
@@ -402,19 +346,12 @@ bool OpenMenuBar(QWidget* widget)
     // Opening the menu runs its item's OnClick, which may free the bar.
     const QPointer<QMenu> menu = (*title)->menu();
     const QPointer<QMenuBar> alive(bar);
-    const QPointer<QAction> opens(*title);
-    const auto open = [alive, opens, menu] {
-        if (!alive || !opens) return;
-        alive->setActiveAction(opens);
-        if (!menu || !menu->isVisible()) return;
+    bar->setActiveAction(*title);
+    if (alive && menu && menu->isVisible()) {
         const QList<QAction*> items = menu->actions();
         if (const auto first = std::find_if(items.begin(), items.end(), CanOpen); first != items.end())
             menu->setActiveAction(*first);
-    };
-    if (auto* popup = dynamic_cast<TMenuPopup*>(menu.data()))
-        popup->Opening(open);
-    else
-        open();
+    }
     return alive && alive->activeAction();
 }
 
