@@ -144,4 +144,38 @@ TEST(StatusHints, WithoutAutoHintTheBarKeepsItsText)
     EXPECT_EQ(w.Status->SimpleText(), "Ready");
 }
 
+// The hint is the active form's and the main form's, as the class library
+// sends it; a bar on any other form shows none, and drops what it showed.
+TEST(StatusHints, OnlyTheBarsOfTheActiveFormAndTheMainFormShowTheHint)
+{
+    ASSERT_EQ(Application->MainForm(), nullptr);
+    TForm* main = nullptr;
+    Application->CreateForm(main);
+    const std::unique_ptr<TForm> freed(main);
+    auto first = MakeForm(), second = MakeForm();
+    const auto barOn = [](TForm* form) {
+        auto* bar = new TStatusBar(form);
+        bar->SetParent(form);
+        return bar;
+    };
+    TStatusBar* mainBar = barOn(main);
+    TStatusBar* firstBar = barOn(first.get());
+    TStatusBar* secondBar = barOn(second.get());
+    main->Show();
+    second->Show();
+    ASSERT_TRUE(ShowActive(*first));
+
+    Application->SetHint("first's");
+    EXPECT_EQ(firstBar->SimpleText(), "first's");
+    EXPECT_EQ(mainBar->SimpleText(), "first's");
+    EXPECT_EQ(secondBar->SimpleText(), "");
+
+    second->Widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(second->Widget()));
+    Application->SetHint("second's");
+    EXPECT_EQ(secondBar->SimpleText(), "second's");
+    EXPECT_EQ(mainBar->SimpleText(), "second's");
+    EXPECT_EQ(firstBar->SimpleText(), "") << "the hint it showed goes";
+}
+
 } // namespace

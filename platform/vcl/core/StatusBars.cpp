@@ -4,6 +4,8 @@
 #include "ClassRegistry.h"
 #include "Forms.h"
 
+#include <QApplication>
+
 IMPLEMENT_CLASS(TStatusBar, ComCtrls)
 {
     p.Property("Align", &TControl::Align, &TControl::SetAlign).Default(alBottom);
@@ -17,6 +19,19 @@ namespace {
     RegisterClass(__classid<TStatusBar>());
     return true;
 }();
+
+// The application's hint is the active form's and the main form's: the
+// bars of other forms show none. With no window active (a window manager
+// that moves the focus with the pointer leaves none while a menu is open),
+// the modal form is the active one.
+bool ShowsApplicationHint(const TStatusBar& bar)
+{
+    const TCustomForm* form = GetParentForm(&bar);
+    if (!form || form == Application->MainForm()) return form != nullptr;
+    const TCustomForm* active = Application->ActiveForm();
+    if (!active && qApp) active = GetParentForm(TControl::FromWidget(QApplication::activeModalWidget()));
+    return form == active;
+}
 } // namespace
 
 TStatusBar::TStatusBar(TComponent* AOwner) : TCustomControl(AOwner)
@@ -25,7 +40,7 @@ TStatusBar::TStatusBar(TComponent* AOwner) : TCustomControl(AOwner)
     SetBounds(0, 0, 150, 19);
     if (Application)
         Application->AddHintListener(this, [this](const AnsiString& hint) {
-            if (FAutoHint) SetSimpleText(hint);
+            if (FAutoHint) SetSimpleText(ShowsApplicationHint(*this) ? hint : AnsiString());
         });
 }
 

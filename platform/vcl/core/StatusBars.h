@@ -2,7 +2,8 @@
 //
 // With AutoHint (the default) the bar shows the application's hint: the long
 // hint of the menu item, tool button or control under the mouse or
-// highlighted in an open menu, and nothing otherwise. The text shows on a
+// highlighted in an open menu, and nothing otherwise. Only the bars of the
+// active form and of the main form show it. The text shows on a
 // simple panel (SimplePanel); a bar without it shows no text, as the class
 // library's bar without panels does.
 #pragma once
