@@ -6,9 +6,12 @@
 // plus one of them (bench/ratios.py adds the two).
 #include "BenchBrowser.h"
 #include "ObjectGraph.h"
+#include "ResidentMemory.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QPixmap>
 #include <QStandardItemModel>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -61,6 +64,61 @@ void Sizes(benchmark::internal::Benchmark* b)
     b->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 }
 
+// The tree in a QStandardItemModel shown by view, the previous tree cleared.
+void BuildStandardItemModel(QStandardItemModel& model, QTreeView& view, const std::vector<TPeerLine>& lines,
+                            std::vector<QStandardItem*>& items)
+{
+    model.clear();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        items[i] = new QStandardItem(QString::fromStdString(lines[i].Caption));
+        if (lines[i].Parent < 0)
+            model.appendRow(items[i]);
+        else
+            items[std::size_t(lines[i].Parent)]->appendRow(items[i]);
+    }
+    model.sort(0);
+    view.expand(model.index(0, 0));
+}
+
+// The tree in a QTreeWidget, the previous tree cleared.
+void BuildTreeWidget(QTreeWidget& widget, const std::vector<TPeerLine>& lines, std::vector<QTreeWidgetItem*>& items)
+{
+    widget.clear();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].Parent < 0)
+            items[i] = new QTreeWidgetItem(&widget, QStringList(QString::fromStdString(lines[i].Caption)));
+        else
+            items[i] = new QTreeWidgetItem(items[std::size_t(lines[i].Parent)],
+                                           QStringList(QString::fromStdString(lines[i].Caption)));
+    }
+    widget.sortItems(0, Qt::AscendingOrder);
+    widget.expandItem(items[0]);
+}
+
+// The bytes a node of a peer's tree takes, as TreeMemory measures the
+// browser's: the empty view shown and painted, then the tree built in it
+// and painted.
+template <class Build> void PeerMemory(benchmark::State& state, QWidget& view, std::size_t nodes, Build build)
+{
+    view.show();
+    QApplication::processEvents();
+    (void)view.grab();
+    double rss = 0, heap = 0;
+    for (auto _ : state) {
+        TrimHeap();
+        const double rssBefore = ResidentBytes();
+        const double heapBefore = HeapInUseBytes();
+        build();
+        QApplication::processEvents();
+        (void)view.grab();
+        rss = ResidentBytes() - rssBefore;
+        heap = HeapInUseBytes() - heapBefore;
+    }
+    state.counters["nodes"] = double(nodes);
+    state.counters["rss_bytes_per_node"] = rss / double(nodes);
+    state.counters["heap_bytes_per_node"] = heap / double(nodes);
+}
+
 void StandardItemModelOfTheTree(benchmark::State& state)
 {
     const std::vector<TPeerLine>& lines = LinesFor(int(state.range(0)));
@@ -68,18 +126,7 @@ void StandardItemModelOfTheTree(benchmark::State& state)
     QTreeView view;
     view.setModel(&model);
     std::vector<QStandardItem*> items(lines.size());
-    for (auto _ : state) {
-        model.clear();
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            items[i] = new QStandardItem(QString::fromStdString(lines[i].Caption));
-            if (lines[i].Parent < 0)
-                model.appendRow(items[i]);
-            else
-                items[std::size_t(lines[i].Parent)]->appendRow(items[i]);
-        }
-        model.sort(0);
-        view.expand(model.index(0, 0));
-    }
+    for (auto _ : state) BuildStandardItemModel(model, view, lines, items);
     state.counters["nodes"] = double(lines.size());
 }
 BENCHMARK(StandardItemModelOfTheTree)->Apply(Sizes);
@@ -90,20 +137,31 @@ void TreeWidgetOfTheTree(benchmark::State& state)
     QTreeWidget widget;
     widget.setSortingEnabled(false);
     std::vector<QTreeWidgetItem*> items(lines.size());
-    for (auto _ : state) {
-        widget.clear();
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (lines[i].Parent < 0)
-                items[i] = new QTreeWidgetItem(&widget, QStringList(QString::fromStdString(lines[i].Caption)));
-            else
-                items[i] = new QTreeWidgetItem(items[std::size_t(lines[i].Parent)],
-                                               QStringList(QString::fromStdString(lines[i].Caption)));
-        }
-        widget.sortItems(0, Qt::AscendingOrder);
-        widget.expandItem(items[0]);
-    }
+    for (auto _ : state) BuildTreeWidget(widget, lines, items);
     state.counters["nodes"] = double(lines.size());
 }
 BENCHMARK(TreeWidgetOfTheTree)->Apply(Sizes);
+
+// The memory of the two.
+void StandardItemModelMemory(benchmark::State& state)
+{
+    const std::vector<TPeerLine>& lines = LinesFor(int(state.range(0)));
+    QStandardItemModel model;
+    QTreeView view;
+    view.setModel(&model);
+    std::vector<QStandardItem*> items(lines.size());
+    PeerMemory(state, view, lines.size(), [&] { BuildStandardItemModel(model, view, lines, items); });
+}
+BENCHMARK(StandardItemModelMemory)->Apply(Sizes)->Iterations(1);
+
+void TreeWidgetMemory(benchmark::State& state)
+{
+    const std::vector<TPeerLine>& lines = LinesFor(int(state.range(0)));
+    QTreeWidget widget;
+    widget.setSortingEnabled(false);
+    std::vector<QTreeWidgetItem*> items(lines.size());
+    PeerMemory(state, widget, lines.size(), [&] { BuildTreeWidget(widget, lines, items); });
+}
+BENCHMARK(TreeWidgetMemory)->Apply(Sizes)->Iterations(1);
 
 } // namespace

@@ -180,6 +180,15 @@ def main(path, ide_path=None, classes_path=None):
                            ("peak resident bytes per tree node during the build (TreeMemory)",
                             "peak_rss_bytes_per_node")]:
         print(f"| {label} | " + " | ".join("{:.0f}".format(m[counter]) for m in mem) + " |")
+    for peer, label in [("StandardItemModelMemory", "QStandardItemModel in a QTreeView"),
+                        ("TreeWidgetMemory", "QTreeWidget")]:
+        try:
+            peer_mem = [find(runs, f"{peer}/{n}") for n in sizes]
+        except KeyError:
+            continue
+        print(f"| the same tree in {label}: resident / heap bytes per node (peer) | "
+              + " | ".join(f"{m['rss_bytes_per_node']:.0f} / {m['heap_bytes_per_node']:.0f}" for m in peer_mem)
+              + " |")
     print()
     print("| ratio | measured | target |")
     print("|---|---|---|")
