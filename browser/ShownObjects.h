@@ -61,6 +61,14 @@ public:
         return chain.Last != 0 && FRecords[chain.Last - 1].Pinned ? NodeOf(nodes, FRecords[chain.Last - 1].NodeId())
                                                                    : nullptr;
     }
+    // The id of the node at the head of chain (the pinned one, where there
+    // is one), whether it stands or not; 0 for an empty chain.
+    std::uint64_t HeadId(TChain chain) const { return chain.Last != 0 ? FRecords[chain.Last - 1].NodeId() : 0; }
+    // Starts fetching the head of chain into the cache: HeadId follows soon.
+    void PrefetchHead(TChain chain) const
+    {
+        if (chain.Last != 0) __builtin_prefetch(&FRecords[chain.Last - 1]);
+    }
     // Calls f for each node of chain that is still in nodes, the latest
     // first but for a pinned one, which comes first.
     template <class F> void ForEachNode(TChain chain, const TTreeNodes& nodes, F&& f) const

@@ -72,6 +72,28 @@ TEST_F(BrowserParts, ABuildShowsOwnAndReferenceNodesAndFindsTheOwnOne)
     EXPECT_EQ(Objects.ObjectOrParentObject(own->Parent()), Root.get()) << "a group stands for its parent's object";
 }
 
+// Looked up in halves, many at once: the same nodes as one by one, and an
+// object that ended between the halves (under the hold) finds nothing, its
+// memory unread.
+TEST_F(BrowserParts, LookUpsInABatchFindWhatSingleLookUpsFindAndPassOverEndedObjects)
+{
+    TObject stranger;
+    const std::vector<const TObject*> objects = {Root.get(), A, B, &stranger, nullptr};
+    std::vector<TObjectTree::TLookup> lookups;
+    for (const TObject* object : objects) lookups.push_back(Objects.Lookup(object));
+    std::vector<TTreeNode*> found(lookups.size());
+    Objects.FindObjectNodes(lookups, found);
+    for (std::size_t i = 0; i < objects.size(); ++i) EXPECT_EQ(found[i], Objects.FindObjectNode(objects[i])) << i;
+    EXPECT_NE(found[2], nullptr);
+
+    const TBrowserWork::THold reading(Work);
+    const TTreeNode* ownOfA = found[1];
+    delete B;
+    Objects.FindObjectNodes(lookups, found);
+    EXPECT_EQ(found[1], ownOfA);
+    EXPECT_EQ(found[2], nullptr);
+}
+
 TEST_F(BrowserParts, AnObjectEndingUnderTheHoldGoesInertAtOnceAndLeavesWhenTheHoldEnds)
 {
     const std::vector<TTreeNode*> nodesOfB = NodesOf(B);
