@@ -25,6 +25,7 @@ public:
     // Where an object's records end; empty for an object not shown.
     struct TChain {
         std::uint32_t Last = 0;  // the last record's position + 1
+        bool Pinned = false;     // that record is a pinned node's
         bool Empty() const { return Last == 0; }
     };
     // Told when an object shown in this tree or an earlier one ends, with
@@ -90,7 +91,15 @@ private:
     static_assert(sizeof(TRecord) == 12);
     static constexpr std::uint32_t MaxRecords = (std::uint32_t(1) << 31) - 1;
     static TTreeNode* NodeOf(const TTreeNodes& nodes, std::uint64_t id);
-    // A watch keeps the generation in its high half and the chain in its low one.
+    // A watch keeps the generation in its high half and the chain in its low
+    // one: the head's position + 1, and in the top bit whether the head is
+    // pinned, so that a node joining the chain need not read the head to
+    // know (it is seldom in the caches).
+    static constexpr std::uint32_t PinnedHead = std::uint32_t(1) << 31;
+    std::uint64_t Value(TChain chain) const
+    {
+        return std::uint64_t(FGeneration) << 32 | chain.Last | (chain.Pinned ? PinnedHead : 0);
+    }
     TChain Current(std::uint64_t value) const;
     void ObjectEnding(const TObject* object, std::uint64_t value) noexcept override;
 

@@ -6,6 +6,7 @@
 #include "FixtureGraph.h"
 #include "ObjectTree.h"
 #include "PropertyPane.h"
+#include "ShownObjects.h"
 
 #include "ComCtrls.h"
 
@@ -92,6 +93,26 @@ TEST_F(BrowserParts, LookUpsInABatchFindWhatSingleLookUpsFindAndPassOverEndedObj
     Objects.FindObjectNodes(lookups, found);
     EXPECT_EQ(found[1], ownOfA);
     EXPECT_EQ(found[2], nullptr);
+}
+
+// A pinned node heads its object's chain whatever joins before or after it;
+// the others follow, the latest first.
+TEST(ShownObjects, APinnedNodeStaysAtTheHeadOfItsChain)
+{
+    TTreeView tree{nullptr};
+    TTreeNodes& nodes = *tree.Items();
+    TObject object;
+    TShownObjects shown([](const TObject*, TShownObjects::TChain) {});
+    std::vector<TTreeNode*> added;
+    for (const bool pinned : {false, true, false, false}) {
+        added.push_back(nodes.Add(nullptr, "node"));
+        EXPECT_EQ(shown.Add(&object, added.back(), pinned), added.size() > 1);
+        EXPECT_EQ(shown.PinnedNode(shown.ChainOf(&object), nodes), added.size() > 1 ? added[1] : nullptr);
+    }
+    std::vector<TTreeNode*> order;
+    shown.ForEachNode(shown.ChainOf(&object), nodes, [&](TTreeNode* node) { order.push_back(node); });
+    EXPECT_EQ(order, (std::vector<TTreeNode*>{added[1], added[3], added[2], added[0]}));
+    shown.Release();
 }
 
 TEST_F(BrowserParts, AnObjectEndingUnderTheHoldGoesInertAtOnceAndLeavesWhenTheHoldEnds)
