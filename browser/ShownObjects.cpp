@@ -9,7 +9,7 @@ bool TShownObjects::Add(const TObject* object, const TTreeNode* node, bool pinne
     if (FRecords.size() >= MaxRecords) throw std::length_error("Too many nodes show objects");
     // The record first: a watch must never name a record that is not there.
     const std::uint64_t id = node->ItemId();
-    const TRecord fresh{std::uint32_t(id), std::uint32_t(id >> 32), 0, pinned};
+    const TRecord fresh{std::uint32_t(id), std::uint32_t(id >> 32), pinned ? PinnedBit : 0};
     FRecords.push_back(fresh);
     const TChain head{std::uint32_t(FRecords.size()), pinned};
     TChain before;
@@ -25,8 +25,8 @@ bool TShownObjects::Add(const TObject* object, const TTreeNode* node, bool pinne
     if (FNodesDeleted) {
         const TTreeNodes& nodes = *node->Owner();
         while (live.Last != 0 && !NodeOf(nodes, FRecords[live.Last - 1].NodeId()))
-            live.Last = FRecords[live.Last - 1].Previous;
-        live.Pinned = live.Last != 0 && FRecords[live.Last - 1].Pinned;
+            live.Last = FRecords[live.Last - 1].Previous();
+        live.Pinned = live.Last != 0 && FRecords[live.Last - 1].Pinned();
     }
     if (!pinned && live.Pinned) {
         // The pinned record moves to the new head, and the new node takes
@@ -34,12 +34,12 @@ bool TShownObjects::Add(const TObject* object, const TTreeNode* node, bool pinne
         // found, now names a pinned head.
         TRecord pin = FRecords[live.Last - 1];
         FRecords[live.Last - 1] = fresh;
-        FRecords[live.Last - 1].Previous = pin.Previous;
-        pin.Previous = live.Last;
+        FRecords[live.Last - 1].SetPrevious(pin.Previous());
+        pin.SetPrevious(live.Last);
         FRecords.back() = pin;
         Watch(object, Value({head.Last, true}));
     } else {
-        FRecords.back().Previous = live.Last;
+        FRecords.back().SetPrevious(live.Last);
     }
     return live.Last != 0;
 }
@@ -69,7 +69,7 @@ TShownObjects::TChain TShownObjects::Current(std::uint64_t value) const
 {
     if (std::uint32_t(value >> 32) != FGeneration) return {};
     const auto low = std::uint32_t(value);
-    return {low & ~PinnedHead, (low & PinnedHead) != 0};
+    return {low & ~PinnedBit, (low & PinnedBit) != 0};
 }
 
 void TShownObjects::ObjectEnding(const TObject* object, std::uint64_t value) noexcept
