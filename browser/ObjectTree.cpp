@@ -76,15 +76,51 @@ bool IndexBefore(const TTreeNode* a, const TTreeNode* b)
 
 } // namespace
 
+TTreeNode* TObjectTree::FindObjectNode(const TObject* object) const { return NodeOf(Lookup(object)); }
+
+TObjectTree::TLookup TObjectTree::Lookup(const TObject* object) const
+{
+    if (!object) return {};
+    return {FShown.ChainOf(object), ClassCast<TComponent>(object) != nullptr};
+}
+
+void TObjectTree::FindObjectNodes(std::span<const TLookup> lookups, std::span<TTreeNode*> found) const
+{
+    // Each round reads what the one before fetched and fetches the next
+    // link of every look-up: the head record, its node, the node's parent
+    // and the parent's parent (an owned component's group and owner, which
+    // tell whether it is a reference). The look-ups then find all of it in
+    // the caches.
+    const TTreeNodes& nodes = *FView.Items();
+    const auto fetch = [](const TTreeNode* node) {
+        if (!node) return;
+        __builtin_prefetch(node);
+        __builtin_prefetch(reinterpret_cast<const char*>(node) + sizeof(TTreeNode) - 1);
+    };
+    for (const TLookup& lookup : lookups) FShown.PrefetchHead(lookup.Chain);
+    std::vector<const TTreeNode*> reached(lookups.size());
+    for (std::size_t i = 0; i < lookups.size(); ++i) {
+        const std::uint64_t id = FShown.HeadId(lookups[i].Chain);
+        reached[i] = id != 0 ? nodes.GetNode(id) : nullptr;
+        fetch(reached[i]);
+    }
+    for (int up = 0; up < 2; ++up) {
+        for (const TTreeNode*& node : reached) {
+            if (node) node = node->GetParent();
+            fetch(node);
+        }
+    }
+    for (std::size_t i = 0; i < lookups.size(); ++i) found[i] = NodeOf(lookups[i]);
+}
+
 // Found among the nodes that show the object rather than by a scan of the
 // tree. The records run from the latest node to the first one built.
-TTreeNode* TObjectTree::FindObjectNode(const TObject* object) const
+TTreeNode* TObjectTree::NodeOf(TLookup lookup) const
 {
-    if (!object) return nullptr;
     const TTreeNodes& nodes = *FView.Items();
-    const TShownObjects::TChain chain = FShown.ChainOf(object);
+    const TShownObjects::TChain chain = lookup.Chain;
     TTreeNode* found = nullptr;
-    if (!ClassCast<TComponent>(object)) {
+    if (!lookup.Component) {
         // The first node built for it is the one its "Objects" group hangs under.
         FShown.ForEachNode(chain, nodes, [&](TTreeNode* node) {
             if (!Inert(node)) found = node;

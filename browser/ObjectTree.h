@@ -19,6 +19,7 @@
 #include "ShownObjects.h"
 
 #include <functional>
+#include <span>
 
 class TComponent;
 class TObject;
@@ -68,6 +69,24 @@ public:
     // node in build order, which has its "Objects" group. None for an object
     // not shown.
     TTreeNode* FindObjectNode(const TObject* object) const;
+    // The same look-up in two halves, for many objects at once. Lookup reads
+    // the object, which must be alive then; FindObjectNodes reads only the
+    // tree, so the objects may have ended since (their nodes are inert) as
+    // long as no rebuild came between. The look-ups of a batch fetch their
+    // records and nodes together, where one after another each would wait
+    // for the memory of the one before.
+    struct TLookup {
+        TShownObjects::TChain Chain;
+        bool Component = false;
+    };
+    TLookup Lookup(const TObject* object) const;
+    // Starts fetching what Lookup reads of object (alive) into the cache.
+    static void PrefetchLookup(const TObject* object)
+    {
+        if (object) TShownObjects::Prefetch(object);
+    }
+    // found[i] is the node of lookups[i]; found has their size.
+    void FindObjectNodes(std::span<const TLookup> lookups, std::span<TTreeNode*> found) const;
 
     // The node of id while it stands and is not inert.
     TTreeNode* Node(std::uint64_t id) const;
@@ -81,6 +100,7 @@ public:
 private:
     class TBuilder;
     void ObjectEnded(const TObject* object, TShownObjects::TChain chain) noexcept;
+    TTreeNode* NodeOf(TLookup lookup) const;
     // node, just added, shows object; returns whether an earlier node of
     // this tree shows it too. owned: node is the object's node under its
     // owner (or the root's), the one a jump lands on in a sorted tree.

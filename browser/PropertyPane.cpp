@@ -15,19 +15,39 @@ void TPropertyPane::Fill(const TObject* object, TTypeKinds kinds)
         rows->Clear();
         FLinks.clear();
         FProps.Load(object, kinds);
-        for (int i = 0; i < FProps.Count; ++i) {
-            // Reading may end any object, the pane's own included, or ask
-            // for a fill that makes this one stale.
-            const TPaneRow texts = ReadPaneRow(FProps, i, failures);
-            if (FEnded || FWork.StopAsked(TBrowserWork::TKind::Fill)) break;
-            TTreeNode* node = FTree.FindObjectNode(texts.Held);
-            TListItem* row = rows->Add();
-            FLinks.push_back(node ? node->ItemId() : NoLink);
-            row->SetData(node);
-            row->SetImageIndex(texts.Kind);
-            row->SetCaption(texts.Name);
-            row->SubItems()->SetText(texts.Detail);
+        // Each held object is looked up while it surely lives, before the
+        // next read (its row's texts are set meanwhile, which runs nothing
+        // of others inside the update); the rows' nodes are found together
+        // once all are read.
+        std::vector<TObjectTree::TLookup> lookups;
+        const auto link = [&] {
+            std::vector<TTreeNode*> nodes(lookups.size());
+            FTree.FindObjectNodes(lookups, nodes);
+            for (std::size_t i = 0; i < nodes.size(); ++i) {
+                if (!nodes[i]) continue;
+                FLinks[i] = nodes[i]->ItemId();
+                rows->Item(int(i))->SetData(nodes[i]);
+            }
+        };
+        try {
+            for (int i = 0; i < FProps.Count; ++i) {
+                // Reading may end any object, the pane's own included, or ask
+                // for a fill that makes this one stale.
+                const TPaneRow texts = ReadPaneRow(FProps, i, failures);
+                if (FEnded || FWork.StopAsked(TBrowserWork::TKind::Fill)) break;
+                TObjectTree::PrefetchLookup(texts.Held);
+                TListItem* row = rows->Add();
+                FLinks.push_back(NoLink);
+                row->SetImageIndex(texts.Kind);
+                row->SetCaption(texts.Name);
+                row->SubItems()->SetText(texts.Detail);
+                lookups.push_back(FTree.Lookup(texts.Held));
+            }
+        } catch (...) {
+            link();
+            throw;
         }
+        link();
     }
     failures.Show();
 }

@@ -9,35 +9,39 @@ bool TShownObjects::Add(const TObject* object, const TTreeNode* node, bool pinne
     if (FRecords.size() >= MaxRecords) throw std::length_error("Too many nodes show objects");
     // The record first: a watch must never name a record that is not there.
     const std::uint64_t id = node->ItemId();
-    const TRecord fresh{std::uint32_t(id), std::uint32_t(id >> 32), 0, pinned};
+    const TRecord fresh{std::uint32_t(id), std::uint32_t(id >> 32), pinned ? PinnedBit : 0};
     FRecords.push_back(fresh);
-    const auto at = std::uint32_t(FRecords.size());
+    const TChain head{std::uint32_t(FRecords.size()), pinned};
     TChain before;
     try {
-        before = Current(Watch(object, std::uint64_t(FGeneration) << 32 | at));
+        before = Current(Watch(object, Value(head)));
     } catch (...) {
         FRecords.pop_back();
         throw;
     }
     // Records of nodes deleted since (a subtree deleted by hand, say) leave
     // the chain here: only a node that stands counts as showing the object.
-    std::uint32_t live = before.Last;
+    TChain live = before;
     if (FNodesDeleted) {
         const TTreeNodes& nodes = *node->Owner();
-        while (live != 0 && !NodeOf(nodes, FRecords[live - 1].NodeId())) live = FRecords[live - 1].Previous;
+        while (live.Last != 0 && !NodeOf(nodes, FRecords[live.Last - 1].NodeId()))
+            live.Last = FRecords[live.Last - 1].Previous();
+        live.Pinned = live.Last != 0 && FRecords[live.Last - 1].Pinned();
     }
-    if (!pinned && live != 0 && FRecords[live - 1].Pinned) {
+    if (!pinned && live.Pinned) {
         // The pinned record moves to the new head, and the new node takes
-        // its place behind it: the watch names the head already.
-        TRecord pin = FRecords[live - 1];
-        FRecords[live - 1] = fresh;
-        FRecords[live - 1].Previous = pin.Previous;
-        pin.Previous = live;
+        // its place behind it; the watch, found again where it was just
+        // found, now names a pinned head.
+        TRecord pin = FRecords[live.Last - 1];
+        FRecords[live.Last - 1] = fresh;
+        FRecords[live.Last - 1].SetPrevious(pin.Previous());
+        pin.SetPrevious(live.Last);
         FRecords.back() = pin;
+        Watch(object, Value({head.Last, true}));
     } else {
-        FRecords.back().Previous = live;
+        FRecords.back().SetPrevious(live.Last);
     }
-    return live != 0;
+    return live.Last != 0;
 }
 
 void TShownObjects::Clear()
@@ -64,7 +68,8 @@ TTreeNode* TShownObjects::NodeOf(const TTreeNodes& nodes, std::uint64_t id) { re
 TShownObjects::TChain TShownObjects::Current(std::uint64_t value) const
 {
     if (std::uint32_t(value >> 32) != FGeneration) return {};
-    return {std::uint32_t(value)};
+    const auto low = std::uint32_t(value);
+    return {low & ~PinnedBit, (low & PinnedBit) != 0};
 }
 
 void TShownObjects::ObjectEnding(const TObject* object, std::uint64_t value) noexcept

@@ -99,6 +99,10 @@ std::int32_t TCPropInfoList::Load(const TObject* AObject, TTypeKinds AKinds)
     BufferSize = capacity * std::int32_t(sizeof(PPropInfo));
     Items = std::make_unique<PPropInfo[]>(std::size_t(capacity));
     Count = GetPropList(info, AKinds, Items.get());
+    // A list is loaded to be read: the line of each record that a read
+    // reaches beyond the kind (its accessor) is fetched for all of them at
+    // once, rather than by each read in turn.
+    for (std::int32_t i = 0; i < Count; ++i) __builtin_prefetch(&Items[std::size_t(i)]->Access);
     return Count;
 }
 

@@ -7,6 +7,24 @@
 
 IMPLEMENT_CLASS(EStringListError, Classes) {}
 
+namespace {
+
+// Calls f for each line of text: a line ends at "\r\n", "\r" or "\n", and
+// what follows the last break is a line unless it is empty.
+template <class F> void ForEachLine(std::string_view text, F&& f)
+{
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '\r' && text[at] != '\n') continue;
+        f(text.substr(start, at - start));
+        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
+        start = at + 1;
+    }
+    if (start < text.size()) f(text.substr(start));
+}
+
+} // namespace
+
 // ---------------------------------------------------------------------------
 // TStrings
 
@@ -139,16 +157,7 @@ void TStrings::SetText(std::string_view text)
 {
     BeginUpdate();
     Clear();
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t end = text.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) {
-            Add(AnsiString(text.substr(pos)));
-            break;
-        }
-        Add(AnsiString(text.substr(pos, end - pos)));
-        pos = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
-    }
+    ForEachLine(text, [&](std::string_view line) { Add(AnsiString(line)); });
     EndUpdate();
 }
 
@@ -388,6 +397,14 @@ void TStringList::Delete(int index)
     Changing();
     FItems.erase(FItems.begin() + index);
     Changed();
+}
+
+void TStringList::SetText(std::string_view text)
+{
+    std::size_t lines = 0;
+    ForEachLine(text, [&](std::string_view) { ++lines; });
+    FItems.reserve(lines);
+    TStrings::SetText(text);
 }
 
 void TStringList::Clear()

@@ -102,6 +102,8 @@ public:
     void Delete(int index) override;
     void Clear() override;
     int IndexOf(std::string_view s) const override;
+    // Makes room for all of text's lines at once.
+    void SetText(std::string_view text) override;
 
     // In a sorted list: whether s is there, and where it is or would go.
     bool Find(std::string_view s, int& index) const;

@@ -28,10 +28,10 @@ public:
     // Raises std::bad_alloc, the sequence unchanged.
     void push_back(const T& value)
     {
-        if (FSize == FChunks.size() * ChunkSize) {
-            FChunks.reserve(FChunks.size() + 1);
-            FChunks.push_back(std::make_unique_for_overwrite<T[]>(ChunkSize));
-        }
+        // The table of chunks grows as a vector does, by doubling: grown by
+        // one, it would be copied whole, and a buffer freed, at every chunk.
+        // A failure leaves the new chunk freed and the table as it was.
+        if (FSize == FChunks.size() * ChunkSize) FChunks.push_back(std::make_unique_for_overwrite<T[]>(ChunkSize));
         (*this)[FSize++] = value;
     }
     void pop_back() noexcept { --FSize; }

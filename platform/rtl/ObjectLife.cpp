@@ -115,7 +115,7 @@ std::uint64_t TEndWatcher::Watch(const TObject* object, std::uint64_t value)
     TRecord& record = TRecord::Of(*object);
     if (TWatch* watch = record.WatchOf(this)) return std::exchange(watch->Value, value);
     // Listed first: a record that cannot take the watch leaves no watch behind.
-    FWatched.push_back({object, &record});
+    FWatched.push_back(&record);
     try {
         record.Add({this, value, std::uint32_t(FWatched.size() - 1)});
     } catch (...) {
@@ -145,15 +145,15 @@ void TEndWatcher::StopWatching(const TObject* object)
 
 void TEndWatcher::StopWatchingAll()
 {
-    for (std::size_t i = 0; i < FWatched.size(); ++i) FWatched[i].Record->Remove(FWatched[i].Record->WatchOf(this));
+    for (std::size_t i = 0; i < FWatched.size(); ++i) FWatched[i]->Remove(FWatched[i]->WatchOf(this));
     FWatched.clear();
 }
 
 void TEndWatcher::Forget(std::uint32_t position)
 {
-    const TWatched moved = FWatched.back();
+    TRecord* const moved = FWatched.back();
     FWatched.pop_back();
     if (position == FWatched.size()) return;
     FWatched[position] = moved;
-    moved.Record->WatchOf(this)->Position = position;
+    moved->WatchOf(this)->Position = position;
 }

@@ -117,16 +117,13 @@ protected:
 
 private:
     friend void ObjectLife::AnnounceEnd(const TObject& object) noexcept;
-    struct TWatched {
-        const TObject* Object;
-        ObjectLife::TRecord* Record;
-    };
     // Takes the object at position out of the list, keeping the positions
     // of the others right.
     void Forget(std::uint32_t position);
 
+    // The records of the watched objects: all a watcher reaches them by.
     // Small chunks: most watchers watch a few objects, some (a tree's) many.
-    TChunkedVector<TWatched, 8> FWatched;
+    TChunkedVector<ObjectLife::TRecord*, 8> FWatched;
 };
 
 template <class T> class TWeakRef {

@@ -6,6 +6,7 @@
 #include "FixtureGraph.h"
 #include "ObjectTree.h"
 #include "PropertyPane.h"
+#include "ShownObjects.h"
 
 #include "ComCtrls.h"
 
@@ -70,6 +71,48 @@ TEST_F(BrowserParts, ABuildShowsOwnAndReferenceNodesAndFindsTheOwnOne)
         }
     }
     EXPECT_EQ(Objects.ObjectOrParentObject(own->Parent()), Root.get()) << "a group stands for its parent's object";
+}
+
+// Looked up in halves, many at once: the same nodes as one by one, and an
+// object that ended between the halves (under the hold) finds nothing, its
+// memory unread.
+TEST_F(BrowserParts, LookUpsInABatchFindWhatSingleLookUpsFindAndPassOverEndedObjects)
+{
+    TObject stranger;
+    const std::vector<const TObject*> objects = {Root.get(), A, B, &stranger, nullptr};
+    std::vector<TObjectTree::TLookup> lookups;
+    for (const TObject* object : objects) lookups.push_back(Objects.Lookup(object));
+    std::vector<TTreeNode*> found(lookups.size());
+    Objects.FindObjectNodes(lookups, found);
+    for (std::size_t i = 0; i < objects.size(); ++i) EXPECT_EQ(found[i], Objects.FindObjectNode(objects[i])) << i;
+    EXPECT_NE(found[2], nullptr);
+
+    const TBrowserWork::THold reading(Work);
+    const TTreeNode* ownOfA = found[1];
+    delete B;
+    Objects.FindObjectNodes(lookups, found);
+    EXPECT_EQ(found[1], ownOfA);
+    EXPECT_EQ(found[2], nullptr);
+}
+
+// A pinned node heads its object's chain whatever joins before or after it;
+// the others follow, the latest first.
+TEST(ShownObjects, APinnedNodeStaysAtTheHeadOfItsChain)
+{
+    TTreeView tree{nullptr};
+    TTreeNodes& nodes = *tree.Items();
+    TObject object;
+    TShownObjects shown([](const TObject*, TShownObjects::TChain) {});
+    std::vector<TTreeNode*> added;
+    for (const bool pinned : {false, true, false, false}) {
+        added.push_back(nodes.Add(nullptr, "node"));
+        EXPECT_EQ(shown.Add(&object, added.back(), pinned), added.size() > 1);
+        EXPECT_EQ(shown.PinnedNode(shown.ChainOf(&object), nodes), added.size() > 1 ? added[1] : nullptr);
+    }
+    std::vector<TTreeNode*> order;
+    shown.ForEachNode(shown.ChainOf(&object), nodes, [&](TTreeNode* node) { order.push_back(node); });
+    EXPECT_EQ(order, (std::vector<TTreeNode*>{added[1], added[3], added[2], added[0]}));
+    shown.Release();
 }
 
 TEST_F(BrowserParts, AnObjectEndingUnderTheHoldGoesInertAtOnceAndLeavesWhenTheHoldEnds)
