@@ -53,26 +53,46 @@ void TTreeNodes::Unmark(const std::vector<TTreeNode*>& tops) noexcept
     for (TTreeNode* top : tops) top->FDoomedTop = top->FParent->FLosesChildren = top->FParent->FLosesMany = false;
 }
 
-// A top below another is walked once, with the other.
-std::vector<TTreeNode*> TTreeNodes::MarkDoomed(const std::vector<TTreeNode*>& tops) const
+std::vector<TTreeNode*> TTreeNodes::MarkDoomed(TDeletion& d) const
 {
+    // Each subtree is marked as it is walked: a node found marked already is
+    // below an earlier top and passed over; a top met in another's subtree,
+    // earlier or later, stops being one.
+    std::vector<TTreeNode*> marked;
     std::vector<TTreeNode*> doomed;
+    std::vector<TTreeNode*> stack;
     try {
-        std::vector<TTreeNode*> stack;
-        for (TTreeNode* top : tops) {
+        for (TTreeNode* top : d.Tops) {
             stack.push_back(top);
             while (!stack.empty()) {
                 TTreeNode* n = stack.back();
                 stack.pop_back();
+                if (n != top) n->FDoomedTop = false;
                 if (n->FDoomed) continue;
                 n->FDoomed = true;
-                doomed.push_back(n);
+                marked.push_back(n);
                 for (auto c = n->FChildren.rbegin(); c != n->FChildren.rend(); ++c) stack.push_back(*c);
             }
         }
+        doomed.reserve(marked.size());
+        stack.reserve(marked.size());
     } catch (...) {
-        for (TTreeNode* n : doomed) n->FDoomed = false;
+        for (TTreeNode* n : marked) n->FDoomed = false;
         throw;
+    }
+    const auto untopped = [](const TTreeNode* top) { return !top->FDoomedTop; };
+    std::erase_if(d.Tops, untopped);
+    std::erase_if(d.Seen, untopped);
+    // The subtrees of the tops left are apart: walked again, they give each
+    // node after those above it.
+    for (TTreeNode* top : d.Tops) {
+        stack.push_back(top);
+        while (!stack.empty()) {
+            TTreeNode* n = stack.back();
+            stack.pop_back();
+            doomed.push_back(n);
+            for (auto c = n->FChildren.rbegin(); c != n->FChildren.rend(); ++c) stack.push_back(*c);
+        }
     }
     return doomed;
 }
@@ -199,14 +219,14 @@ void TTreeNodes::Delete(TTreeNode* node)
 void TTreeNodes::Delete(std::span<TTreeNode* const> nodes)
 {
     TDeletion d = MarkTops(nodes);
-    const std::vector<TTreeNode*>& tops = d.Tops;
+    std::vector<TTreeNode*>& tops = d.Tops;
     if (tops.empty()) return;
     std::exception_ptr failure;
     std::vector<TTreeNode*> later;
     try {
         later.reserve(tops.size());
         if (FOwner->OnDeletion || !FUnsorted.empty()) {
-            const std::vector<TTreeNode*> doomed = MarkDoomed(tops);
+            const std::vector<TTreeNode*> doomed = MarkDoomed(d);
             if (FOwner->OnDeletion && !AnnounceDeletion(doomed, failure)) {
                 // The nodes went with their tree view.
                 if (failure) std::rethrow_exception(failure);

@@ -264,9 +264,9 @@ private:
     struct TDeletion;
     TDeletion MarkTops(std::span<TTreeNode* const> nodes);
     static void Unmark(const std::vector<TTreeNode*>& tops) noexcept;
-    // Marks every node of the subtrees of tops (FDoomed); returns them, each
-    // once and before its children.
-    std::vector<TTreeNode*> MarkDoomed(const std::vector<TTreeNode*>& tops) const;
+    // Marks every node of the subtrees (FDoomed), keeps only the tops below
+    // no other; returns the nodes, each once and after those above it.
+    std::vector<TTreeNode*> MarkDoomed(TDeletion& deletion) const;
     // Runs OnDeletion for nodes, last first, while the tree view lives; the
     // first exception is kept for the caller. Returns whether the tree view lives.
     bool AnnounceDeletion(const std::vector<TTreeNode*>& nodes, std::exception_ptr& failure);
