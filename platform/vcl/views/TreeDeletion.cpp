@@ -261,6 +261,11 @@ void TTreeNodes::Delete(std::span<TTreeNode* const> nodes)
     constexpr std::size_t Ahead = 8;
     for (std::size_t i = 0; i < tops.size(); ++i) {
         if (i + Ahead < tops.size()) Prefetch(tops[i + Ahead]);
+        if (i + Ahead / 2 < tops.size()) {
+            const TTreeNode* next = tops[i + Ahead / 2];
+            Prefetch(next->FParent);
+            if (next->HasChildren()) Prefetch(next->FChildren.front());
+        }
         TTreeNode* top = tops[i];
         if (!top->FDoomedTop) continue;  // walked below an earlier top
         TakeOut(top->FParent, top, false);
