@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -270,8 +271,13 @@ struct TDeletionCase {
     const char* Selected;
 };
 
-class ManyDeletedAtOnce : public TreeModelChecked, public testing::WithParamInterface<TDeletionCase> {
+// With OnDeletion handled, and without: the deletion then walks no node
+// before the change.
+class ManyDeletedAtOnce : public TreeModelChecked,
+                          public testing::WithParamInterface<std::tuple<TDeletionCase, bool>> {
 public:
+    const TDeletionCase& Case() const { return std::get<0>(GetParam()); }
+    bool Told() const { return std::get<1>(GetParam()); }
     TTreeEvents Events;
     // The same tree, its nodes deleted one at a time.
     TTreeView Reference{nullptr};
@@ -286,10 +292,12 @@ public:
         for (TTreeView* tree : {Tree, &Reference}) {
             for (TTreeNode* n = tree->Items()->GetFirstNode(); n; n = n->getNextSibling()) n->Expand(true);
             Named(*tree->Items(), "p5")->Collapse(true);  // below it Qt never looks
-            tree->SetSelected(Named(*tree->Items(), GetParam().Selected));
+            tree->SetSelected(Named(*tree->Items(), Case().Selected));
         }
-        Tree->OnDeletion = MakeClosure<&TTreeEvents::Deletion>(&Events);
-        Reference.OnDeletion = MakeClosure<&TTreeEvents::Deletion>(&ReferenceEvents);
+        if (Told()) {
+            Tree->OnDeletion = MakeClosure<&TTreeEvents::Deletion>(&Events);
+            Reference.OnDeletion = MakeClosure<&TTreeEvents::Deletion>(&ReferenceEvents);
+        }
         RunLoop(10);
     }
 };
@@ -297,11 +305,11 @@ public:
 TEST_P(ManyDeletedAtOnce, EndsAsOneByOneWithQtsCheckerContentAndTheViewsStateKept)
 {
     std::vector<TTreeNode*> doomed;
-    for (const std::string& text : GetParam().Doomed) doomed.push_back(Named(*Nodes, text));
+    for (const std::string& text : Case().Doomed) doomed.push_back(Named(*Nodes, text));
     Nodes->Delete(doomed);
     TTreeNodes& reference = *Reference.Items();
     std::vector<std::uint64_t> ids;
-    for (const std::string& text : GetParam().Doomed) ids.push_back(Named(reference, text)->ItemId());
+    for (const std::string& text : Case().Doomed) ids.push_back(Named(reference, text)->ItemId());
     for (const std::uint64_t id : ids)
         if (TTreeNode* n = reference.GetNode(id)) reference.Delete(n);
     RunLoop(10);
@@ -347,7 +355,7 @@ TEST_P(ManyDeletedAtOnce, EndsAsOneByOneWithQtsCheckerContentAndTheViewsStateKep
 
 INSTANTIATE_TEST_SUITE_P(
     Sets, ManyDeletedAtOnce,
-    testing::Values(
+    testing::Combine(testing::Values(
         TDeletionCase{"ScatteredSiblings", {"p0_6", "p0_1", "p0_3"}, "p0_3"},
         TDeletionCase{"AnAdjacentRun", {"p1_2", "p1_3", "p1_4", "p1_5", "p1_6"}, "p1_7"},
         TDeletionCase{"RunsUnderSeveralParentsAndTheTopLevel", {"p0_0", "p0_1", "p2_7", "p3_4", "p3_3", "p4"}, "p2_6"},
@@ -357,7 +365,10 @@ INSTANTIATE_TEST_SUITE_P(
                                    "p2_4", "p2_6", "p3_0", "p3_2", "p3_4", "p3_6", "p4_1a", "p4_2", "p4_4"},
                       "p3_5"},
         TDeletionCase{"EveryTopLevelNode", {"p5", "p0", "p2", "p1", "p3", "p4"}, "p4_1a"}),
-    [](const testing::TestParamInfo<TDeletionCase>& info) { return std::string(info.param.Name); });
+                     testing::Bool()),
+    [](const testing::TestParamInfo<std::tuple<TDeletionCase, bool>>& info) {
+        return std::string(std::get<0>(info.param).Name) + (std::get<1>(info.param) ? "Told" : "Untold");
+    });
 
 // Adjacent rows Qt has seen go as one removal: the view keeps what it
 // shows, where a new structure would make it lay everything out again.

@@ -223,29 +223,29 @@ void TTreeNodes::Delete(std::span<TTreeNode* const> nodes)
     if (tops.empty()) return;
     std::exception_ptr failure;
     std::vector<TTreeNode*> later;
+    std::vector<TTreeNode*> doomed;
     try {
         later.reserve(tops.size());
-        if (FOwner->OnDeletion || !FUnsorted.empty()) {
-            const std::vector<TTreeNode*> doomed = MarkDoomed(d);
-            if (FOwner->OnDeletion && !AnnounceDeletion(doomed, failure)) {
-                // The nodes went with their tree view.
-                if (failure) std::rethrow_exception(failure);
-                return;
-            }
-            // The levels waiting for their sort that go leave the list in one pass over it.
-            if (std::any_of(doomed.begin(), doomed.end(), [](const TTreeNode* n) { return n->FSortListed; }))
-                std::erase_if(FUnsorted, [](const TTreeNode* p) { return p->FDoomed; });
-            // The handlers may have let Qt lay out more.
-            if (FOwner->OnDeletion) {
-                d.Seen.clear();
-                for (TTreeNode* top : tops)
-                    if (QtSees(top->FParent)) d.Seen.push_back(top);
-            }
-        }
+        if (FOwner->OnDeletion || !FUnsorted.empty()) doomed = MarkDoomed(d);
+        if (FOwner->OnDeletion) d.Seen.reserve(tops.size());
     } catch (const std::bad_alloc&) {
         Unmark(tops);
         throw;
     }
+    if (FOwner->OnDeletion) {
+        if (!AnnounceDeletion(doomed, failure)) {
+            // The nodes went with their tree view.
+            if (failure) std::rethrow_exception(failure);
+            return;
+        }
+        // The handlers may have let Qt lay out more.
+        d.Seen.clear();
+        for (TTreeNode* top : tops)
+            if (QtSees(top->FParent)) d.Seen.push_back(top);
+    }
+    // The levels waiting for their sort that go leave the list in one pass over it.
+    if (std::any_of(doomed.begin(), doomed.end(), [](const TTreeNode* n) { return n->FSortListed; }))
+        std::erase_if(FUnsorted, [](const TTreeNode* p) { return p->FDoomed; });
 
     // Qt hears of the rows it has seen first, while every node stands.
     std::optional<TUpdate> update;
