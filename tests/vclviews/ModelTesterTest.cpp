@@ -360,6 +360,9 @@ INSTANTIATE_TEST_SUITE_P(
         TDeletionCase{"AnAdjacentRun", {"p1_2", "p1_3", "p1_4", "p1_5", "p1_6"}, "p1_7"},
         TDeletionCase{"RunsUnderSeveralParentsAndTheTopLevel", {"p0_0", "p0_1", "p2_7", "p3_4", "p3_3", "p4"}, "p2_6"},
         TDeletionCase{"NestedAndRepeatedInAnyOrder", {"p1_1a", "p1", "p1_1", "p1_1a", "p2_1b", "p2_1"}, "p1_1b"},
+        // The second sibling is out of the tree with the first before its
+        // parent goes with their ancestor.
+        TDeletionCase{"SiblingsGivenAroundTheirAncestor", {"p3_1a", "p3", "p3_1b", "p2_1a", "p2_1", "p2_1b"}, "p2_0"},
         TDeletionCase{"BelowABranchQtNeverLaidOut", {"p5_1a", "p5_2", "p5_3", "p4_7"}, "p4_6"},
         TDeletionCase{"ManyRuns", {"p0_0", "p0_2", "p0_4", "p0_6", "p1_0", "p1_2", "p1_4", "p1_6", "p2_0", "p2_2",
                                    "p2_4", "p2_6", "p3_0", "p3_2", "p3_4", "p3_6", "p4_1a", "p4_2", "p4_4"},

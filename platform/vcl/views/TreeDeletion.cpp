@@ -134,7 +134,6 @@ std::size_t TTreeNodes::Runs(const std::vector<TTreeNode*>& tops, std::size_t li
 
 void TTreeNodes::TakeOut(TTreeNode* parent, const TTreeNode* top, bool told) const
 {
-    if (!parent->FLosesChildren) return;  // done with an earlier top
     // A parent that loses one child is looked at from that child on.
     const std::size_t from = parent->FLosesMany ? 0 : std::size_t(top->FIndex);
     parent->FLosesChildren = parent->FLosesMany = false;
@@ -155,8 +154,12 @@ void TTreeNodes::Compact(TTreeNode* parent, std::size_t from) const
 {
     auto& c = parent->FChildren;
     auto kept = c.begin() + from;
-    for (auto child = kept; child != c.end(); ++child)
-        if (!(*child)->FDoomedTop) *kept++ = *child;
+    for (auto child = kept; child != c.end(); ++child) {
+        if ((*child)->FDoomedTop)
+            (*child)->FTakenOut = true;
+        else
+            *kept++ = *child;
+    }
     c.Truncate(std::size_t(kept - c.begin()));
     ChildrenRenumbered(parent, int(from));
 }
@@ -173,6 +176,7 @@ void TTreeNodes::TakeOutTold(TTreeNode* parent, std::size_t from) const
         std::size_t first = end - 1;
         while (first > from && c[first - 1]->FDoomedTop) --first;
         FOwner->FModel->BeginRemove(parent, int(first), int(end - 1));
+        for (std::size_t i = first; i < end; ++i) c[i]->FTakenOut = true;
         c.Erase(first, end - first);
         ChildrenRenumbered(parent, int(first));
         FOwner->FModel->EndRemove();
@@ -252,7 +256,8 @@ void TTreeNodes::Delete(std::span<TTreeNode* const> nodes)
     if (Runs(d.Seen, ToldOneByOne) > ToldOneByOne) {
         update.emplace(*this);
     } else {
-        for (const TTreeNode* top : d.Seen) TakeOut(top->FParent, top, true);
+        for (const TTreeNode* top : d.Seen)
+            if (!top->FTakenOut) TakeOut(top->FParent, top, true);
     }
     // Each top's parent loses its doomed children at the top's turn, the
     // first of them; then the top's subtree, out of the tree, is freed.
@@ -268,7 +273,9 @@ void TTreeNodes::Delete(std::span<TTreeNode* const> nodes)
         }
         TTreeNode* top = tops[i];
         if (!top->FDoomedTop) continue;  // walked below an earlier top
-        TakeOut(top->FParent, top, false);
+        // Out of the tree with an earlier top's siblings, its parent may
+        // have gone since, in an earlier top's subtree.
+        if (!top->FTakenOut) TakeOut(top->FParent, top, false);
         freed += FreeSubtree(top, later);
     }
     for (TTreeNode* n : later) {

@@ -161,10 +161,12 @@ private:
     // The node stands in its tree's list of levels that wait for their
     // sort, which it leaves lazily once sorted.
     mutable bool FSortListed : 1 = false;
-    // While a deletion runs: the node goes, and it is the top of a subtree
-    // that goes; the node stays and loses children, one or more.
+    // While a deletion runs: the node goes, it is the top of a subtree that
+    // goes, and it is out of its parent's children already; the node stays
+    // and loses children, one or more.
     bool FDoomed : 1 = false;
     bool FDoomedTop : 1 = false;
+    bool FTakenOut : 1 = false;
     bool FLosesChildren : 1 = false;
     bool FLosesMany : 1 = false;
     // Qt has been told of an index below this node, or asked about its
@@ -272,8 +274,8 @@ private:
     bool AnnounceDeletion(const std::vector<TTreeNode*>& nodes, std::exception_ptr& failure);
     // The runs of tops among their siblings, counted up to one more than limit.
     static std::size_t Runs(const std::vector<TTreeNode*>& tops, std::size_t limit);
-    // Takes the marked tops out of parent's children, once for all of them
-    // (top one of them): in one pass, or told to Qt a run at a time.
+    // Takes the marked tops out of parent's children (top, one of them, not
+    // out yet), all at once: in one pass, or told to Qt a run at a time.
     void TakeOut(TTreeNode* parent, const TTreeNode* top, bool told) const;
     void Compact(TTreeNode* parent, std::size_t from) const;
     void TakeOutTold(TTreeNode* parent, std::size_t from) const;
