@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <utility>
 #include <vector>
 
 struct TTreeNodes::TDeletion {
@@ -132,15 +133,21 @@ std::size_t TTreeNodes::Runs(const std::vector<TTreeNode*>& tops, std::size_t li
     return runs;
 }
 
-void TTreeNodes::TakeOut(TTreeNode* parent, const TTreeNode* top, bool told) const
+void TTreeNodes::TakeOut(TTreeNode* parent, TTreeNode* top, bool told) const
 {
     // A parent that loses one child is looked at from that child on.
-    const std::size_t from = parent->FLosesMany ? 0 : std::size_t(top->FIndex);
+    const bool one = !parent->FLosesMany;
+    const std::size_t from = one ? std::size_t(top->FIndex) : 0;
     parent->FLosesChildren = parent->FLosesMany = false;
-    if (told)
+    if (told) {
         TakeOutTold(parent, from);
-    else
+    } else if (one) {
+        parent->FChildren.Erase(from, 1);
+        ChildrenRenumbered(parent, int(from));
+        top->FTakenOut = true;
+    } else {
         Compact(parent, from);
+    }
 }
 
 // What the walk of a node reads first.
@@ -187,9 +194,10 @@ void TTreeNodes::TakeOutTold(TTreeNode* parent, std::size_t from) const
 // Children first, each level from its first node: the way down follows the
 // first children, the way on a node's parent and place among its siblings.
 // The selected node leaves the tree view without a selection. A top met
-// below top stops being one and waits in later, alive, so that its turn
-// finds it walked already.
-int TTreeNodes::FreeSubtree(TTreeNode* top, std::vector<TTreeNode*>& later) noexcept
+// below top stops being one and waits, alive, so that its turn finds it
+// walked already: later chains the waiting nodes through their parent
+// fields, which nothing reads any more.
+int TTreeNodes::FreeSubtree(TTreeNode* top, TTreeNode*& later) noexcept
 {
     const auto firstLeaf = [](TTreeNode* n) {
         while (n->HasChildren()) n = n->FChildren.front();
@@ -204,7 +212,7 @@ int TTreeNodes::FreeSubtree(TTreeNode* top, std::vector<TTreeNode*>& later) noex
         if (n == FOwner->FSelected) FOwner->FSelected = nullptr;
         if (!done && n->FDoomedTop) {
             n->FDoomedTop = false;
-            later.push_back(n);  // room made by the caller
+            n->FParent = std::exchange(later, n);
         } else {
             UnregisterNode(n);
             FreeNode(n);
@@ -226,10 +234,8 @@ void TTreeNodes::Delete(std::span<TTreeNode* const> nodes)
     std::vector<TTreeNode*>& tops = d.Tops;
     if (tops.empty()) return;
     std::exception_ptr failure;
-    std::vector<TTreeNode*> later;
     std::vector<TTreeNode*> doomed;
     try {
-        later.reserve(tops.size());
         if (FOwner->OnDeletion || !FUnsorted.empty()) doomed = MarkDoomed(d);
         if (FOwner->OnDeletion) d.Seen.reserve(tops.size());
     } catch (const std::bad_alloc&) {
@@ -256,13 +262,14 @@ void TTreeNodes::Delete(std::span<TTreeNode* const> nodes)
     if (Runs(d.Seen, ToldOneByOne) > ToldOneByOne) {
         update.emplace(*this);
     } else {
-        for (const TTreeNode* top : d.Seen)
+        for (TTreeNode* top : d.Seen)
             if (!top->FTakenOut) TakeOut(top->FParent, top, true);
     }
     // Each top's parent loses its doomed children at the top's turn, the
     // first of them; then the top's subtree, out of the tree, is freed.
     const TTreeNode* const selected = FOwner->FSelected;
     int freed = 0;
+    TTreeNode* later = nullptr;
     constexpr std::size_t Ahead = 8;
     for (std::size_t i = 0; i < tops.size(); ++i) {
         if (i + Ahead < tops.size()) Prefetch(tops[i + Ahead]);
@@ -278,11 +285,13 @@ void TTreeNodes::Delete(std::span<TTreeNode* const> nodes)
         if (!top->FTakenOut) TakeOut(top->FParent, top, false);
         freed += FreeSubtree(top, later);
     }
-    for (TTreeNode* n : later) {
+    while (TTreeNode* n = later) {
+        later = n->FParent;
         UnregisterNode(n);
         FreeNode(n);
+        ++freed;
     }
-    FCount -= freed + int(later.size());
+    FCount -= freed;
     const bool selectionGone = selected && !FOwner->FSelected;
     StructureChanged();
     update.reset();

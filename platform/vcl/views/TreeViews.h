@@ -276,13 +276,13 @@ private:
     static std::size_t Runs(const std::vector<TTreeNode*>& tops, std::size_t limit);
     // Takes the marked tops out of parent's children (top, one of them, not
     // out yet), all at once: in one pass, or told to Qt a run at a time.
-    void TakeOut(TTreeNode* parent, const TTreeNode* top, bool told) const;
+    void TakeOut(TTreeNode* parent, TTreeNode* top, bool told) const;
     void Compact(TTreeNode* parent, std::size_t from) const;
     void TakeOutTold(TTreeNode* parent, std::size_t from) const;
     static void Prefetch(const TTreeNode* node);
     // Frees the subtree of top, taken out of the tree already, but for the
     // tops below it, which it adds to later; returns the nodes freed.
-    int FreeSubtree(TTreeNode* top, std::vector<TTreeNode*>& later) noexcept;
+    int FreeSubtree(TTreeNode* top, TTreeNode*& later) noexcept;
     // Frees every node but the hidden root, in the order of their slots.
     void DisposeAll() noexcept;
     bool QtSees(const TTreeNode* parent) const;
@@ -307,7 +307,9 @@ private:
     // so that an id of a deleted node finds nothing.
     TChunkedVector<TTreeNode*> FSlots;
     TChunkedVector<std::uint32_t> FGenerations;
-    std::vector<std::uint32_t> FFreeSlots;
+    // In chunks like the tables: growing it as many nodes go copies and
+    // frees no large buffer.
+    TChunkedVector<std::uint32_t> FFreeSlots;
     // Slots from here on are free too: after a Clear every slot is, without
     // a list of them that would cost memory for every slot.
     std::uint32_t FFirstUnused = 0;
