@@ -178,6 +178,7 @@ bool TObjectTree::Settle()
     // part are counted across runs (sorted). A parent without an object is
     // a group or inert itself, and then goes all the same.
     std::vector<TTreeNode*> doomed;
+    doomed.reserve(FInert.Ids().size());
     std::vector<std::pair<TTreeNode*, int>> partial;
     TTreeNode* group = nullptr;
     std::size_t runStart = 0;

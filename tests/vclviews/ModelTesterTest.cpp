@@ -11,9 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -236,6 +240,159 @@ INSTANTIATE_TEST_SUITE_P(
                         t.Node("b")->Delete();
                     }}),
     [](const testing::TestParamInfo<TTreeScript>& info) { return std::string(info.param.Name); });
+
+// --- Many nodes deleted at once ---
+
+// Tops p0 .. p5, each with children pN_0 .. pN_7, and pN_1 with pN_1a and
+// pN_1b below it. A node's name starts with the names of its ancestors.
+void AddDeletionTree(TTreeNodes& nodes)
+{
+    for (int p = 0; p < 6; ++p) {
+        const std::string top = "p" + std::to_string(p);
+        TTreeNode* parent = nodes.Add(nullptr, top);
+        for (int c = 0; c < 8; ++c) {
+            TTreeNode* child = nodes.AddChild(parent, top + "_" + std::to_string(c));
+            if (c == 1)
+                for (const char* g : {"a", "b"}) nodes.AddChild(child, child->Text() + g);
+        }
+    }
+}
+
+TTreeNode* Named(const TTreeNodes& nodes, const std::string& text)
+{
+    for (int i = 0; i < nodes.Count(); ++i)
+        if (nodes.GetNodeFromIndex(i)->Text() == text) return nodes.GetNodeFromIndex(i);
+    throw std::logic_error("no node " + text);
+}
+
+struct TDeletionCase {
+    const char* Name;
+    Texts Doomed;  // given in this order, repeats included
+    const char* Selected;
+};
+
+// With OnDeletion handled, and without: the deletion then walks no node
+// before the change.
+class ManyDeletedAtOnce : public TreeModelChecked,
+                          public testing::WithParamInterface<std::tuple<TDeletionCase, bool>> {
+public:
+    const TDeletionCase& Case() const { return std::get<0>(GetParam()); }
+    bool Told() const { return std::get<1>(GetParam()); }
+    TTreeEvents Events;
+    // The same tree, its nodes deleted one at a time.
+    TTreeView Reference{nullptr};
+    TTreeEvents ReferenceEvents;
+
+    void SetUp() override
+    {
+        TreeModelChecked::SetUp();
+        Nodes->Clear();
+        AddDeletionTree(*Nodes);
+        AddDeletionTree(*Reference.Items());
+        for (TTreeView* tree : {Tree, &Reference}) {
+            for (TTreeNode* n = tree->Items()->GetFirstNode(); n; n = n->getNextSibling()) n->Expand(true);
+            Named(*tree->Items(), "p5")->Collapse(true);  // below it Qt never looks
+            tree->SetSelected(Named(*tree->Items(), Case().Selected));
+        }
+        if (Told()) {
+            Tree->OnDeletion = MakeClosure<&TTreeEvents::Deletion>(&Events);
+            Reference.OnDeletion = MakeClosure<&TTreeEvents::Deletion>(&ReferenceEvents);
+        }
+        RunLoop(10);
+    }
+};
+
+TEST_P(ManyDeletedAtOnce, EndsAsOneByOneWithQtsCheckerContentAndTheViewsStateKept)
+{
+    std::vector<TTreeNode*> doomed;
+    for (const std::string& text : Case().Doomed) doomed.push_back(Named(*Nodes, text));
+    Nodes->Delete(doomed);
+    TTreeNodes& reference = *Reference.Items();
+    std::vector<std::uint64_t> ids;
+    for (const std::string& text : Case().Doomed) ids.push_back(Named(reference, text)->ItemId());
+    for (const std::uint64_t id : ids)
+        if (TTreeNode* n = reference.GetNode(id)) reference.Delete(n);
+    RunLoop(10);
+
+    EXPECT_EQ(Faults.Reports, Texts{});
+    EXPECT_EQ(IndexOrder(*Nodes), IndexOrder(reference));
+    EXPECT_EQ(Nodes->Count(), reference.Count());
+    Texts shown;
+    ModelOrder(*View().model(), QModelIndex(), 0, shown);
+    EXPECT_EQ(shown, IndexOrder(*Nodes));
+    const auto textOf = [](const TTreeNode* n) { return n ? n->Text() : AnsiString("(none)"); };
+    EXPECT_EQ(textOf(Tree->Selected()), textOf(Reference.Selected()));
+
+    // Every node told once, each after the nodes below it.
+    Texts told = Events.Deleted;
+    for (std::size_t i = 0; i < told.size(); ++i)
+        for (std::size_t j = i + 1; j < told.size(); ++j)
+            EXPECT_FALSE(told[j].starts_with(told[i])) << told[j] << " after " << told[i];
+    Texts expected = ReferenceEvents.Deleted;
+    std::sort(told.begin(), told.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(told, expected);
+
+    // What stands is expanded in the view as in the nodes, and the view
+    // shows the selection.
+    for (int i = 0; i < Nodes->Count(); ++i) {
+        const TTreeNode* n = Nodes->GetNodeFromIndex(i);
+        std::vector<int> rows;
+        bool shown = true;
+        for (const TTreeNode* a = n; a; a = a->Parent()) {
+            rows.push_back(a->Index());
+            if (a != n && !a->Expanded()) shown = false;
+        }
+        if (!shown) continue;
+        QModelIndex index;
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row) index = View().model()->index(*row, 0, index);
+        EXPECT_EQ(View().isExpanded(index), n->Expanded()) << n->Text();
+    }
+    const QModelIndexList rows = View().selectionModel()->selectedRows();
+    EXPECT_EQ(rows.isEmpty() ? std::string("(none)") : rows.first().data(Qt::EditRole).toString().toStdString(),
+              textOf(Tree->Selected()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, ManyDeletedAtOnce,
+    testing::Combine(testing::Values(
+        TDeletionCase{"ScatteredSiblings", {"p0_6", "p0_1", "p0_3"}, "p0_3"},
+        TDeletionCase{"AnAdjacentRun", {"p1_2", "p1_3", "p1_4", "p1_5", "p1_6"}, "p1_7"},
+        TDeletionCase{"RunsUnderSeveralParentsAndTheTopLevel", {"p0_0", "p0_1", "p2_7", "p3_4", "p3_3", "p4"}, "p2_6"},
+        TDeletionCase{"NestedAndRepeatedInAnyOrder", {"p1_1a", "p1", "p1_1", "p1_1a", "p2_1b", "p2_1"}, "p1_1b"},
+        // The second sibling is out of the tree with the first before its
+        // parent goes with their ancestor.
+        TDeletionCase{"SiblingsGivenAroundTheirAncestor", {"p3_1a", "p3", "p3_1b", "p2_1a", "p2_1", "p2_1b"}, "p2_0"},
+        TDeletionCase{"BelowABranchQtNeverLaidOut", {"p5_1a", "p5_2", "p5_3", "p4_7"}, "p4_6"},
+        TDeletionCase{"ManyRuns", {"p0_0", "p0_2", "p0_4", "p0_6", "p1_0", "p1_2", "p1_4", "p1_6", "p2_0", "p2_2",
+                                   "p2_4", "p2_6", "p3_0", "p3_2", "p3_4", "p3_6", "p4_1a", "p4_2", "p4_4"},
+                      "p3_5"},
+        TDeletionCase{"EveryTopLevelNode", {"p5", "p0", "p2", "p1", "p3", "p4"}, "p4_1a"}),
+                     testing::Bool()),
+    [](const testing::TestParamInfo<std::tuple<TDeletionCase, bool>>& info) {
+        return std::string(std::get<0>(info.param).Name) + (std::get<1>(info.param) ? "Told" : "Untold");
+    });
+
+// Adjacent rows Qt has seen go as one removal: the view keeps what it
+// shows, where a new structure would make it lay everything out again.
+TEST_F(TreeModelChecked, ARunOfSeenRowsGoesAsOneRemoval)
+{
+    TTreeNode* parent = Node("b");
+    for (int i = 0; i < 30; ++i) Nodes->AddChild(parent, "b" + std::to_string(i + 2));
+    parent->Expand(false);
+    RunLoop(10);
+    QSignalSpy removed(View().model(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(View().model(), &QAbstractItemModel::modelReset);
+    std::vector<TTreeNode*> run;
+    for (int i = 5; i < 25; ++i) run.push_back(parent->Item(i));
+    Nodes->Delete(run);
+    EXPECT_EQ(reset.count(), 0);
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed.first().at(1).toInt(), 5);
+    EXPECT_EQ(removed.first().at(2).toInt(), 24);
+    EXPECT_EQ(parent->Count(), 11);
+    EXPECT_EQ(Faults.Reports, Texts{});
+}
 
 // --- List views ---
 

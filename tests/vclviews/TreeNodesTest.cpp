@@ -340,6 +340,36 @@ TEST_F(TreeNodes, ManyNodesDeletedAtOnceGoOnceEachWhereverTheyLie)
     EXPECT_EQ(IndexOrder(Nodes), (Texts{"b", "c"}));
 }
 
+// Frees its tree view at the first node it is told of.
+struct TTreeFreer : TObject {
+    TTreeView* Tree = nullptr;
+    int Calls = 0;
+    void Deletion(TObject*, TTreeNode*)
+    {
+        if (++Calls == 1) delete Tree;
+    }
+};
+
+TEST(TreeNodesReentry, AnOnDeletionHandlerThatFreesTheTreeViewEndsTheDeletion)
+{
+    for (const bool clear : {false, true}) {
+        TTreeFreer freer;
+        freer.Tree = new TTreeView(nullptr);
+        TTreeNodes& nodes = *freer.Tree->Items();
+        TTreeNode* a = nodes.Add(nullptr, "a");
+        for (const char* child : {"a1", "a2", "a3"}) nodes.AddChild(a, child);
+        TTreeNode* doomed[] = {a, nodes.Add(nullptr, "b")};
+        const TWeakRef<TTreeView> alive(freer.Tree);
+        freer.Tree->OnDeletion = MakeClosure<&TTreeFreer::Deletion>(&freer);
+        if (clear)
+            nodes.Clear();
+        else
+            nodes.Delete(doomed);
+        EXPECT_FALSE(alive) << clear;
+        EXPECT_EQ(freer.Calls, 1) << clear;
+    }
+}
+
 TEST_F(TreeNodes, ClearDeletesEveryNodeOnce)
 {
     AddAll({{"a", {"a1", "a2"}}, {"b", {"b1"}}});

@@ -109,10 +109,10 @@ void TTreeModel::EndInsert()
     --FChanging;
 }
 
-void TTreeModel::BeginRemove(const TTreeNode* node)
+void TTreeModel::BeginRemove(const TTreeNode* parent, int first, int last)
 {
     ++FChanging;
-    beginRemoveRows(IndexOf(node->FParent), node->FIndex, node->FIndex);
+    beginRemoveRows(IndexOf(parent), first, last);
 }
 
 void TTreeModel::EndRemove()

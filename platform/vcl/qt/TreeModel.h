@@ -25,7 +25,8 @@ public:
     // Announcements from TTreeNodes. parent is none for the top level.
     void BeginInsert(const TTreeNode* parent, int row);
     void EndInsert();
-    void BeginRemove(const TTreeNode* node);
+    // The rows first to last of parent's children go.
+    void BeginRemove(const TTreeNode* parent, int first, int last);
     void EndRemove();
     void BeginReset();
     void EndReset();

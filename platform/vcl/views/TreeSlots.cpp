@@ -5,6 +5,8 @@
 // lie in the order of their slots.
 #include "TreeViews.h"
 
+#include <new>
+
 void TTreeNodes::RegisterNode(TTreeNode* node)
 {
     std::uint32_t slot;
@@ -29,12 +31,17 @@ void TTreeNodes::RegisterNode(TTreeNode* node)
     node->FSlot = slot;
 }
 
-void TTreeNodes::UnregisterNode(const TTreeNode* node)
+void TTreeNodes::UnregisterNode(const TTreeNode* node) noexcept
 {
     const std::uint32_t slot = node->FSlot;
     FSlots[slot] = nullptr;
     ++FGenerations[slot];
-    FFreeSlots.push_back(slot);
+    // Without memory for the list the slot is not used again: it names
+    // nothing all the same.
+    try {
+        FFreeSlots.push_back(slot);
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 TTreeNode* TTreeNodes::NodeFromId(std::uint64_t id) const

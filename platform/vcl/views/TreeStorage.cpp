@@ -50,10 +50,10 @@ void TNodeChildren::InsertInRoom(std::size_t at, TTreeNode* node) noexcept
     ++FCount;
 }
 
-void TNodeChildren::Erase(std::size_t at) noexcept
+void TNodeChildren::Erase(std::size_t at, std::size_t count) noexcept
 {
-    std::copy(FItems + at + 1, end(), FItems + at);
-    --FCount;
+    std::copy(FItems + at + count, end(), FItems + at);
+    FCount -= std::uint32_t(count);
 }
 
 void TNodeChildren::Release(TSizedPools& pools) noexcept

@@ -50,7 +50,8 @@ public:
     void MakeRoom(TSizedPools& pools);
     // With room made for it.
     void InsertInRoom(std::size_t at, TTreeNode* node) noexcept;
-    void Erase(std::size_t at) noexcept;
+    // Takes count children out from at on.
+    void Erase(std::size_t at, std::size_t count) noexcept;
     // Keeps the first count.
     void Truncate(std::size_t count) noexcept { FCount = std::uint32_t(count); }
     void Release(TSizedPools& pools) noexcept;

@@ -161,10 +161,14 @@ private:
     // The node stands in its tree's list of levels that wait for their
     // sort, which it leaves lazily once sorted.
     mutable bool FSortListed : 1 = false;
-    // While a deletion walks the nodes: the node goes, and it is the top of a
-    // subtree that goes.
+    // While a deletion runs: the node goes, it is the top of a subtree that
+    // goes, and it is out of its parent's children already; the node stays
+    // and loses children, one or more.
     bool FDoomed : 1 = false;
     bool FDoomedTop : 1 = false;
+    bool FTakenOut : 1 = false;
+    bool FLosesChildren : 1 = false;
+    bool FLosesMany : 1 = false;
     // Qt has been told of an index below this node, or asked about its
     // children: a change among them must be announced to it.
     mutable bool FSeenByView : 1 = false;
@@ -208,7 +212,8 @@ public:
     // Deletes node and its subtree; none does nothing.
     void Delete(TTreeNode* node);
     // Deletes each of nodes with its subtree at once; they may lie below one
-    // another or repeat. Costs time linear in the nodes deleted.
+    // another or repeat. Costs time linear in the nodes deleted and, for
+    // each parent that loses children, in its children once.
     void Delete(std::span<TTreeNode* const> nodes);
     // The node whose ItemId is id, or none when it was deleted.
     TTreeNode* GetNode(std::uint64_t id) const { return NodeFromId(id); }
@@ -255,22 +260,36 @@ private:
     void NodeChanged(const TTreeNode* node);
 
     std::vector<TTreeNode*> Subtree(TTreeNode* node) const;
-    // Marks the nodes of the subtrees of nodes as doomed; returns them all
-    // and, in tops, those not below another.
-    std::vector<TTreeNode*> Doom(std::span<TTreeNode* const> nodes, std::vector<TTreeNode*>& tops) const;
-    // Runs OnDeletion for nodes, last first; the first exception is kept for the caller.
-    void AnnounceDeletion(const std::vector<TTreeNode*>& nodes, std::exception_ptr& failure);
-    // Frees the subtrees of tops, taken out of the tree already.
-    void Dispose(std::vector<TTreeNode*> tops);
+    // Deletion (TreeDeletion.cpp). Marks each of nodes once as the top of a
+    // subtree that goes (FDoomedTop), and its parent as losing children;
+    // returns them. Raises, nothing marked, for a node of another tree.
+    struct TDeletion;
+    TDeletion MarkTops(std::span<TTreeNode* const> nodes);
+    static void Unmark(const std::vector<TTreeNode*>& tops) noexcept;
+    // Marks every node of the subtrees (FDoomed), keeps only the tops below
+    // no other; returns the nodes, each once and after those above it.
+    std::vector<TTreeNode*> MarkDoomed(TDeletion& deletion) const;
+    // Runs OnDeletion for nodes, last first, while the tree view lives; the
+    // first exception is kept for the caller. Returns whether the tree view lives.
+    bool AnnounceDeletion(const std::vector<TTreeNode*>& nodes, std::exception_ptr& failure);
+    // The runs of tops among their siblings, counted up to one more than limit.
+    static std::size_t Runs(const std::vector<TTreeNode*>& tops, std::size_t limit);
+    // Takes the marked tops out of parent's children (top, one of them, not
+    // out yet), all at once: in one pass, or told to Qt a run at a time.
+    void TakeOut(TTreeNode* parent, TTreeNode* top, bool told) const;
+    void Compact(TTreeNode* parent, std::size_t from) const;
+    void TakeOutTold(TTreeNode* parent, std::size_t from) const;
+    static void Prefetch(const TTreeNode* node);
+    // Frees the subtree of top, taken out of the tree already, but for the
+    // tops below it, which it adds to later; returns the nodes freed.
+    int FreeSubtree(TTreeNode* top, TTreeNode*& later) noexcept;
     // Frees every node but the hidden root, in the order of their slots.
     void DisposeAll() noexcept;
-    void ForgetPendingSorts(const std::vector<TTreeNode*>& doomed);
     bool QtSees(const TTreeNode* parent) const;
-    TTreeNode* TakeOut(TTreeNode* node, bool announce, int counted);
 
     // Gives node a slot (FSlot); raises std::bad_alloc.
     void RegisterNode(TTreeNode* node);
-    void UnregisterNode(const TTreeNode* node);
+    void UnregisterNode(const TTreeNode* node) noexcept;
     TTreeNode* NodeFromId(std::uint64_t id) const;
 
     TCustomTreeView* FOwner;
@@ -288,7 +307,9 @@ private:
     // so that an id of a deleted node finds nothing.
     TChunkedVector<TTreeNode*> FSlots;
     TChunkedVector<std::uint32_t> FGenerations;
-    std::vector<std::uint32_t> FFreeSlots;
+    // In chunks like the tables: growing it as many nodes go copies and
+    // frees no large buffer.
+    TChunkedVector<std::uint32_t> FFreeSlots;
     // Slots from here on are free too: after a Clear every slot is, without
     // a list of them that would cost memory for every slot.
     std::uint32_t FFirstUnused = 0;
