@@ -29,7 +29,10 @@ public:
     void push_back(const T& value)
     {
         if (FSize == FChunks.size() * ChunkSize) {
-            FChunks.reserve(FChunks.size() + 1);
+            // The list of chunks grows by half again, as a vector would: a
+            // list grown by one at a time would be copied, and its old
+            // buffer left free among the chunks, at every chunk.
+            if (FChunks.size() == FChunks.capacity()) FChunks.reserve(FChunks.size() + FChunks.size() / 2 + 4);
             FChunks.push_back(std::make_unique_for_overwrite<T[]>(ChunkSize));
         }
         (*this)[FSize++] = value;
