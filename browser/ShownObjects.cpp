@@ -8,9 +8,12 @@ bool TShownObjects::Add(const TObject* object, const TTreeNode* node, bool pinne
 {
     if (FRecords.size() >= MaxRecords) throw std::length_error("Too many nodes show objects");
     // The record first: a watch must never name a record that is not there.
+    // It is written where it stands, field by field.
     const std::uint64_t id = node->ItemId();
-    const TRecord fresh{std::uint32_t(id), std::uint32_t(id >> 32), 0, pinned};
-    FRecords.push_back(fresh);
+    TRecord& fresh = FRecords.push_back({});
+    fresh.IdLow = std::uint32_t(id);
+    fresh.IdHigh = std::uint32_t(id >> 32);
+    fresh.Pinned = pinned;
     const auto at = std::uint32_t(FRecords.size());
     TChain before;
     try {
@@ -29,13 +32,14 @@ bool TShownObjects::Add(const TObject* object, const TTreeNode* node, bool pinne
     if (!pinned && live != 0 && FRecords[live - 1].Pinned) {
         // The pinned record moves to the new head, and the new node takes
         // its place behind it: the watch names the head already.
-        TRecord pin = FRecords[live - 1];
-        FRecords[live - 1] = fresh;
-        FRecords[live - 1].Previous = pin.Previous;
-        pin.Previous = live;
-        FRecords.back() = pin;
+        TRecord& head = FRecords[live - 1];
+        const TRecord pin = head;
+        head = fresh;
+        head.Previous = pin.Previous;
+        fresh = pin;
+        fresh.Previous = live;
     } else {
-        FRecords.back().Previous = live;
+        fresh.Previous = live;
     }
     return live != 0;
 }

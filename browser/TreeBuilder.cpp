@@ -88,6 +88,9 @@ private:
     // One step of the level on top of the stack; false once it is complete.
     bool Advance(TOwnedLevel& level);
     bool Advance(TObjectsLevel& level);
+    // A group whose level is complete: deleted when empty, else its room
+    // made to fit and its nodes put in order.
+    void Complete(TTreeNode* group);
     // Readers run deeper down may add and remove the owner's components.
     void Resume(TOwnedLevel& level) const;
     bool ShownIn(const TComponent* component, const TOwnedLevel& level) const;
@@ -148,12 +151,16 @@ TTreeNode* TObjectTree::TBuilder::AddObjectNode(TTreeNode* group, AnsiString cap
 
 void TObjectTree::TBuilder::StartOwned(TTreeNode* node, TComponent* owner)
 {
-    if (owner->GetComponentCount() == 0) return;
+    const int count = owner->GetComponentCount();
+    if (count == 0) return;
 
     TTreeNode* components = FNodes.AddChild(node, "Components");
     SetImage(components, ComponentsGroupImage);
     TTreeNode* controls = FNodes.AddChild(node, "Controls");
     SetImage(controls, WinControlImage);
+    // Room for every component in either group, given back as the level completes.
+    FNodes.SetChildCapacity(components, count);
+    FNodes.SetChildCapacity(controls, count);
     FWork.emplace_back(TOwnedLevel{owner, node, components, controls, 0});
 }
 
@@ -185,14 +192,19 @@ bool TObjectTree::TBuilder::Advance(TOwnedLevel& level)
     // Each level is put in order as soon as it is complete, while its nodes
     // are still in the caches: the sort at the end of the build finds little
     // left to do.
-    for (TTreeNode* group : {level.Components, level.Controls}) {
-        if (group->GetCount() == 0)
-            FNodes.Delete(group);
-        else
-            group->AlphaSort(false);
-    }
+    for (TTreeNode* group : {level.Components, level.Controls}) Complete(group);
     level.OwnerNode->AlphaSort(false);
     return false;
+}
+
+void TObjectTree::TBuilder::Complete(TTreeNode* group)
+{
+    if (group->GetCount() == 0) {
+        FNodes.Delete(group);
+        return;
+    }
+    FNodes.SetChildCapacity(group, group->GetCount());
+    group->AlphaSort(false);
 }
 
 // The walk goes on after the component it looked at last, wherever that
@@ -243,6 +255,7 @@ std::optional<TObjectTree::TBuilder::TObjectsLevel> TObjectTree::TBuilder::Start
     }
     TTreeNode* group = FNodes.AddChild(node, "Objects");
     SetImage(group, ObjectsGroupImage);
+    FNodes.SetChildCapacity(group, list->Count);
     return TObjectsLevel{group, std::move(list), 0};
 }
 
@@ -271,10 +284,7 @@ bool TObjectTree::TBuilder::Advance(TObjectsLevel& level)
             if (std::optional<TObjectsLevel> objects = StartObjects(child, value)) FWork.emplace_back(std::move(*objects));
         return true;
     }
-    if (level.Group->GetCount() == 0)
-        FNodes.Delete(level.Group);
-    else
-        level.Group->AlphaSort(false);
+    Complete(level.Group);
     return false;
 }
 

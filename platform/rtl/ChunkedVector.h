@@ -25,8 +25,9 @@ public:
     T& back() { return (*this)[FSize - 1]; }
     const T& back() const { return (*this)[FSize - 1]; }
 
-    // Raises std::bad_alloc, the sequence unchanged.
-    void push_back(const T& value)
+    // Returns the value's place, which stays where it is while the value is
+    // in the sequence. Raises std::bad_alloc, the sequence unchanged.
+    T& push_back(const T& value)
     {
         if (FSize == FChunks.size() * ChunkSize) {
             // The list of chunks grows by half again, as a vector would: a
@@ -35,7 +36,9 @@ public:
             if (FChunks.size() == FChunks.capacity()) FChunks.reserve(FChunks.size() + FChunks.size() / 2 + 4);
             FChunks.push_back(std::make_unique_for_overwrite<T[]>(ChunkSize));
         }
-        (*this)[FSize++] = value;
+        T& place = (*this)[FSize++];
+        place = value;
+        return place;
     }
     void pop_back() noexcept { --FSize; }
     void clear() noexcept { FSize = 0; }

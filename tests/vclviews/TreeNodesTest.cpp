@@ -127,6 +127,7 @@ TEST_F(TreeNodes, NodesOfAnotherTreeAreRefused)
     EXPECT_THROW(Nodes.Add(stranger, "x"), EInvalidOperation);
     EXPECT_THROW(Nodes.Delete(stranger), EInvalidOperation);
     EXPECT_THROW(Tree.SetSelected(stranger), EInvalidOperation);
+    EXPECT_THROW(Nodes.SetChildCapacity(stranger, 4), EInvalidOperation);
     EXPECT_EQ(Nodes.Count(), 0);
     EXPECT_EQ(other.Items()->Count(), 1);
 }
@@ -533,6 +534,30 @@ TEST_F(TreeNodes, ALevelGrownToTenThousandAndThinnedOutKeepsItsOrder)
     EXPECT_EQ(top->Count(), 0);
     Nodes.AddChild(top, "only");
     EXPECT_EQ(ChildTexts(Nodes, top), (Texts{"only"}));
+}
+
+// Room made ahead and given back, on a node and on the top level: asking for
+// less than a level holds keeps every child, and the level grows again after.
+TEST_F(TreeNodes, ChildCapacityMadeAndGivenBackKeepsEveryChildInItsPlace)
+{
+    TTreeNode* top = Nodes.Add(nullptr, "top");
+    for (TTreeNode* parent : {top, static_cast<TTreeNode*>(nullptr)}) {
+        SCOPED_TRACE(parent ? "a node" : "the top level");
+        const auto level = [&] { return ChildTexts(Nodes, parent); };
+        Texts expected = level();
+        // Each step: the capacity asked for, then that many children added.
+        for (const auto& [capacity, added] : std::vector<std::pair<int, int>>{
+                 {100, 60}, {0, 0}, {-1, 3}, {3, 40}, {2000, 1}, {1, 0}, {0, 9}}) {
+            Nodes.SetChildCapacity(parent, capacity);
+            for (int i = 0; i < added; ++i) {
+                expected.push_back("n" + std::to_string(expected.size()));
+                Nodes.AddChildObject(parent, expected.back(), nullptr);
+            }
+            ASSERT_EQ(level(), expected) << capacity << ", " << added;
+        }
+    }
+    EXPECT_EQ(Nodes.Count(), 1 + 113 + 113);
+    for (int i = 0; i < top->Count(); ++i) ASSERT_EQ(top->Item(i)->Index(), i);
 }
 
 // A Clear gives the tree's storage back at once; the next tree of the same

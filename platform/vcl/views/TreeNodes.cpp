@@ -7,6 +7,7 @@
 #include "ClassBuilder.h"
 #include "TreeModel.h"
 
+#include <algorithm>
 #include <new>
 
 IMPLEMENT_CLASS(TTreeNodes, ComCtrls) {}
@@ -90,6 +91,12 @@ TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, std::string_view text, 
 {
     CheckOwn(parent);
     return InsertNode(parent ? parent : FRoot.get(), text, data);
+}
+
+void TTreeNodes::SetChildCapacity(TTreeNode* parent, int count)
+{
+    CheckOwn(parent);
+    (parent ? parent : FRoot.get())->FChildren.SetCapacity(FPieces, std::size_t(std::max(count, 0)));
 }
 
 TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, std::string_view text, TObject* data)

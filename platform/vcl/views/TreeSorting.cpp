@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -18,22 +20,31 @@ bool TextBefore(const TTreeNode* a, const TTreeNode* b)
 }
 
 // The first bytes of a text as CompareText sees them (a to z folded to
-// upper case), zeros after its end, and where its node stood. Two keys whose
-// bytes differ are in the texts' order; only texts whose first bytes agree
-// need comparing whole.
+// upper case), zeros after its end, as numbers in the bytes' order, and
+// where its node stood. Two keys whose numbers differ are in the texts'
+// order; only texts whose first bytes agree need comparing whole.
 struct TTextKey {
-    static constexpr std::size_t Bytes = 24;
-    std::array<unsigned char, Bytes> Prefix;
+    static constexpr std::size_t Words = 3;
+    static constexpr std::size_t Bytes = Words * sizeof(std::uint64_t);
+    std::array<std::uint64_t, Words> Prefix;
     std::uint32_t Position;
 };
 
 TTextKey KeyOf(std::string_view text, std::uint32_t position)
 {
-    TTextKey key{{}, position};
+    std::array<unsigned char, TTextKey::Bytes> bytes{};
     const std::size_t n = std::min(text.size(), TTextKey::Bytes);
     for (std::size_t i = 0; i < n; ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        key.Prefix[i] = c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 32) : c;
+        bytes[i] = c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 32) : c;
+    }
+    TTextKey key{{}, position};
+    for (std::size_t w = 0; w < TTextKey::Words; ++w) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + w * sizeof word, sizeof word);
+        // The first byte the most significant.
+        if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+        key.Prefix[w] = word;
     }
     return key;
 }
@@ -54,7 +65,8 @@ void SortByKeys(TNodeChildren& children)
     }
     for (std::size_t i = 0; i < children.size(); ++i) keys.push_back(KeyOf(children[i]->TextView(), std::uint32_t(i)));
     std::sort(keys.begin(), keys.end(), [&](const TTextKey& a, const TTextKey& b) {
-        if (const int c = std::memcmp(a.Prefix.data(), b.Prefix.data(), TTextKey::Bytes)) return c < 0;
+        for (std::size_t w = 0; w < TTextKey::Words; ++w)
+            if (a.Prefix[w] != b.Prefix[w]) return a.Prefix[w] < b.Prefix[w];
         if (const int c = CompareText(children[a.Position]->TextView(), children[b.Position]->TextView())) return c < 0;
         return a.Position < b.Position;  // equal texts keep their order
     });

@@ -28,26 +28,24 @@ void TNodeText::Release(TSizedPools& pools) noexcept
     FData = nullptr;
 }
 
-void TNodeChildren::MakeRoom(TSizedPools& pools)
+void TNodeChildren::Grow(TSizedPools& pools)
 {
-    if (FCount < FCapacity) return;
-    if (FCapacity > std::numeric_limits<std::uint32_t>::max() / 4) throw std::bad_alloc();
     // Two at first, then half as many again: most parents have a few
     // children, and the pieces up to eight of them come in steps of one.
-    const std::size_t wanted = FCapacity == 0 ? 2 : FCapacity + std::max<std::size_t>(1, FCapacity / 2);
-    const std::size_t bytes = TSizedPools::Usable(wanted * sizeof(TTreeNode*));
-    auto** items = static_cast<TTreeNode**>(pools.Allocate(bytes));
+    SetCapacity(pools, FCapacity == 0 ? 2 : FCapacity + std::max<std::size_t>(1, FCapacity / 2));
+}
+
+void TNodeChildren::SetCapacity(TSizedPools& pools, std::size_t count)
+{
+    count = std::max<std::size_t>(count, FCount);
+    if (count > std::numeric_limits<std::uint32_t>::max() / 4) throw std::bad_alloc();
+    const std::size_t bytes = count == 0 ? 0 : TSizedPools::Usable(count * sizeof(TTreeNode*));
+    if (bytes == FCapacity * sizeof(TTreeNode*)) return;
+    auto** items = bytes == 0 ? nullptr : static_cast<TTreeNode**>(pools.Allocate(bytes));
     std::copy(begin(), end(), items);
     if (FItems) pools.Release(FItems, FCapacity * sizeof(TTreeNode*));
     FItems = items;
     FCapacity = std::uint32_t(bytes / sizeof(TTreeNode*));
-}
-
-void TNodeChildren::InsertInRoom(std::size_t at, TTreeNode* node) noexcept
-{
-    std::copy_backward(FItems + at, end(), end() + 1);
-    FItems[at] = node;
-    ++FCount;
 }
 
 void TNodeChildren::Erase(std::size_t at) noexcept

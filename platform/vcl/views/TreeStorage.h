@@ -5,6 +5,7 @@
 
 #include "SizedPools.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -47,9 +48,21 @@ public:
     TTreeNode* back() const { return FItems[FCount - 1]; }
 
     // Room for one more; raises std::bad_alloc, the list unchanged.
-    void MakeRoom(TSizedPools& pools);
+    void MakeRoom(TSizedPools& pools)
+    {
+        if (FCount == FCapacity) Grow(pools);
+    }
+    // Room for count in all, never less than there are: more, or what was
+    // made room for beyond them given back. Raises std::bad_alloc, the list
+    // unchanged.
+    void SetCapacity(TSizedPools& pools, std::size_t count);
     // With room made for it.
-    void InsertInRoom(std::size_t at, TTreeNode* node) noexcept;
+    void InsertInRoom(std::size_t at, TTreeNode* node) noexcept
+    {
+        std::copy_backward(FItems + at, end(), end() + 1);
+        FItems[at] = node;
+        ++FCount;
+    }
     void Erase(std::size_t at) noexcept;
     // Keeps the first count.
     void Truncate(std::size_t count) noexcept { FCount = std::uint32_t(count); }
@@ -57,6 +70,8 @@ public:
     void Forget() noexcept { *this = {}; }
 
 private:
+    void Grow(TSizedPools& pools);
+
     TTreeNode** FItems = nullptr;
     std::uint32_t FCount = 0;
     std::uint32_t FCapacity = 0;

@@ -205,6 +205,12 @@ public:
 
     // A node of another tree as sibling or parent raises EInvalidOperation.
 
+    // Room for count children of parent (none: the top level) in all, never
+    // less than it has: adding up to that many moves none of them, and room
+    // made beyond those added is given back by asking for less. Raises
+    // std::bad_alloc, the room unchanged.
+    void SetChildCapacity(TTreeNode* parent, int count);
+
     // Deletes node and its subtree; none does nothing.
     void Delete(TTreeNode* node);
     // Deletes each of nodes with its subtree at once; they may lie below one
