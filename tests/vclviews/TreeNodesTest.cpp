@@ -443,15 +443,17 @@ TEST_F(TreeNodes, SelectingOrMakingVisibleExpandsTheAncestors)
 }
 
 // The texts and lists of children live in the tree's own storage, a class of
-// sizes each (see TSizedPools); a text holds its length in four bytes before
-// it, so 60 and 4092 characters are the last of their classes.
+// sizes each (see TSizedPools); a text holds its length in one byte before
+// it up to 127 characters, in five from 128 on, so 63 and 4091 characters
+// are the last of their classes.
 struct TTextCase {
     std::size_t Length;
     bool Nul;  // with '\0' bytes inside
 };
-const TTextCase TextCases[] = {{0, false},    {1, false},    {15, false},   {16, true},
-                               {60, false},   {61, false},   {4092, false}, {4093, false},
-                               {4095, false}, {4096, false}, {5000, true},  {100000, false}};
+const TTextCase TextCases[] = {{0, false},    {1, false},    {15, false},   {16, true},    {60, false},
+                               {61, false},   {63, false},   {64, false},   {127, true},   {128, false},
+                               {4091, false}, {4092, false}, {4093, false}, {4095, false}, {4096, false},
+                               {5000, true},  {100000, false}};
 
 // A text of its own for every seed.
 std::string MakeText(std::size_t length, std::size_t seed, bool nul = false)

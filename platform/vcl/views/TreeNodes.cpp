@@ -147,12 +147,13 @@ void TTreeNodes::EnsureOrder() const
     if (FOrderValid) return;
     FOrder.clear();
     FOrder.reserve(std::size_t(FCount));
+    FAbsoluteIndexes.resize(FSlots.size());
     std::vector<TTreeNode*> stack{FRoot.get()};
     while (!stack.empty()) {
         TTreeNode* n = stack.back();
         stack.pop_back();
         if (n != FRoot.get()) {
-            n->FAbsoluteIndex = int(FOrder.size());
+            FAbsoluteIndexes[n->FSlot] = int(FOrder.size());
             FOrder.push_back(n);
         }
         for (auto c = n->FChildren.rbegin(); c != n->FChildren.rend(); ++c) stack.push_back(*c);

@@ -10,12 +10,18 @@ void TNodeText::Assign(TSizedPools& pools, std::string_view text)
 {
     char* data = nullptr;
     if (!text.empty()) {
-        if (text.size() > std::numeric_limits<std::uint32_t>::max() - sizeof(std::uint32_t))
+        if (text.size() > std::numeric_limits<std::uint32_t>::max() - HeaderBytes(text.size()))
             throw std::length_error("A tree node's text is too long");
         const auto size = std::uint32_t(text.size());
-        data = static_cast<char*>(pools.Allocate(sizeof size + size));
-        std::memcpy(data, &size, sizeof size);
-        std::memcpy(data + sizeof size, text.data(), size);
+        const std::size_t header = HeaderBytes(size);
+        data = static_cast<char*>(pools.Allocate(header + size));
+        if (header == 1) {
+            data[0] = char(size);
+        } else {
+            data[0] = char(ShortLength);
+            std::memcpy(data + 1, &size, sizeof size);
+        }
+        std::memcpy(data + header, text.data(), size);
     }
     Release(pools);
     FData = data;
@@ -24,7 +30,8 @@ void TNodeText::Assign(TSizedPools& pools, std::string_view text)
 void TNodeText::Release(TSizedPools& pools) noexcept
 {
     if (!FData) return;
-    pools.Release(FData, sizeof(std::uint32_t) + View().size());
+    const std::size_t size = View().size();
+    pools.Release(FData, HeaderBytes(size) + size);
     FData = nullptr;
 }
 

@@ -13,15 +13,20 @@
 
 class TTreeNode;
 
-// A text, its length in front of its characters.
+// A text, its length in front of its characters: in one byte below
+// ShortLength (most of a tree's texts), else a marker byte and four bytes.
 class TNodeText {
 public:
+    static constexpr std::uint32_t ShortLength = 0x80;
+
     std::string_view View() const
     {
         if (!FData) return {};
+        const auto first = static_cast<unsigned char>(FData[0]);
+        if (first < ShortLength) return {FData + 1, first};
         std::uint32_t size;
-        std::memcpy(&size, FData, sizeof size);
-        return {FData + sizeof size, size};
+        std::memcpy(&size, FData + 1, sizeof size);
+        return {FData + 1 + sizeof size, size};
     }
     // Raises std::length_error for a text beyond 4 GB, std::bad_alloc when
     // memory runs out; the text is unchanged then.
@@ -31,6 +36,9 @@ public:
     void Forget() noexcept { FData = nullptr; }
 
 private:
+    // The bytes in front of a text of size characters.
+    static std::size_t HeaderBytes(std::size_t size) { return size < ShortLength ? 1 : 1 + sizeof(std::uint32_t); }
+
     char* FData = nullptr;
 };
 

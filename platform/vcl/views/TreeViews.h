@@ -147,15 +147,15 @@ private:
     mutable TNodeChildren FChildren;
     TNodeText FText;  // both in the tree's storage
     TObject* FData;
-    // Where the node stands in its tree's slot table: with the slot's
-    // generation, its ItemId, how the item model names it.
-    static constexpr std::uint32_t NoSlot = ~std::uint32_t(0);
-    std::uint32_t FSlot = NoSlot;
-    mutable int FIndex = 0;       // among the siblings
-    mutable int FAbsoluteIndex = 0;
+    mutable int FIndex = 0;  // among the siblings
     int FImageIndex = -1;
     int FSelectedIndex = -1;
-    // Flags of a bit each, so that a node takes 88 bytes.
+    // Where the node stands in its tree's slot table: with the slot's
+    // generation, its ItemId, how the item model names it. The slot and the
+    // flags after it share four bytes, so that a node takes 80 bytes.
+    static constexpr unsigned SlotBits = 26;
+    static constexpr std::uint32_t NoSlot = (std::uint32_t(1) << SlotBits) - 1;
+    std::uint32_t FSlot : SlotBits = NoSlot;
     bool FExpanded : 1 = false;
     mutable bool FSortPending : 1 = false;
     // The node stands in its tree's list of levels that wait for their
@@ -171,6 +171,7 @@ private:
 
     void SetExpandedFlag(bool expanded);
 };
+static_assert(sizeof(void*) != 8 || sizeof(TTreeNode) == 80);
 
 class TTreeNodes : public TPersistent {
     DECLARE_CLASS(TTreeNodes, TPersistent)
@@ -274,7 +275,8 @@ private:
     bool QtSees(const TTreeNode* parent) const;
     TTreeNode* TakeOut(TTreeNode* node, bool announce, int counted);
 
-    // Gives node a slot (FSlot); raises std::bad_alloc.
+    // Gives node a slot (FSlot); raises std::bad_alloc, also when every
+    // slot below NoSlot is taken.
     void RegisterNode(TTreeNode* node);
     void UnregisterNode(const TTreeNode* node);
     TTreeNode* NodeFromId(std::uint64_t id) const;
@@ -288,6 +290,7 @@ private:
     int FCount = 0;
     TViewUpdates FUpdates;
     mutable std::vector<TTreeNode*> FOrder;
+    mutable std::vector<int> FAbsoluteIndexes;  // each node's place in FOrder, by slot
     mutable bool FOrderValid = true;
     mutable std::vector<TTreeNode*> FUnsorted;  // parents whose children wait for their sort
     // Node ids: slot in the low half, the slot's generation in the high half,
