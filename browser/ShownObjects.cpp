@@ -8,12 +8,11 @@ bool TShownObjects::Add(const TObject* object, const TTreeNode* node, bool pinne
 {
     if (FRecords.size() >= MaxRecords) throw std::length_error("Too many nodes show objects");
     // The record first: a watch must never name a record that is not there.
-    // It is written where it stands, field by field.
+    // It is written where it stands, field by field; its link once it is known.
     const std::uint64_t id = node->ItemId();
     TRecord& fresh = FRecords.push_back({});
     fresh.IdLow = std::uint32_t(id);
     fresh.IdHigh = std::uint32_t(id >> 32);
-    fresh.Pinned = pinned;
     const auto at = std::uint32_t(FRecords.size());
     TChain before;
     try {
@@ -27,19 +26,17 @@ bool TShownObjects::Add(const TObject* object, const TTreeNode* node, bool pinne
     std::uint32_t live = before.Last;
     if (FNodesDeleted) {
         const TTreeNodes& nodes = *node->Owner();
-        while (live != 0 && !NodeOf(nodes, FRecords[live - 1].NodeId())) live = FRecords[live - 1].Previous;
+        while (live != 0 && !NodeOf(nodes, FRecords[live - 1].NodeId())) live = FRecords[live - 1].Previous();
     }
-    if (!pinned && live != 0 && FRecords[live - 1].Pinned) {
+    if (!pinned && live != 0 && FRecords[live - 1].Pinned()) {
         // The pinned record moves to the new head, and the new node takes
         // its place behind it: the watch names the head already.
         TRecord& head = FRecords[live - 1];
         const TRecord pin = head;
-        head = fresh;
-        head.Previous = pin.Previous;
-        fresh = pin;
-        fresh.Previous = live;
+        head = {fresh.IdLow, fresh.IdHigh, pin.Previous()};
+        fresh = {pin.IdLow, pin.IdHigh, TRecord::LinkOf(live, true)};
     } else {
-        fresh.Previous = live;
+        fresh.Link = TRecord::LinkOf(live, pinned);
     }
     return live != 0;
 }

@@ -58,14 +58,14 @@ public:
     // The pinned node at the head of chain, while it stands in nodes; else none.
     TTreeNode* PinnedNode(TChain chain, const TTreeNodes& nodes) const
     {
-        return chain.Last != 0 && FRecords[chain.Last - 1].Pinned ? NodeOf(nodes, FRecords[chain.Last - 1].NodeId())
+        return chain.Last != 0 && FRecords[chain.Last - 1].Pinned() ? NodeOf(nodes, FRecords[chain.Last - 1].NodeId())
                                                                    : nullptr;
     }
     // Calls f for each node of chain that is still in nodes, the latest
     // first but for a pinned one, which comes first.
     template <class F> void ForEachNode(TChain chain, const TTreeNodes& nodes, F&& f) const
     {
-        for (std::uint32_t at = chain.Last; at != 0; at = FRecords[at - 1].Previous)
+        for (std::uint32_t at = chain.Last; at != 0; at = FRecords[at - 1].Previous())
             if (TTreeNode* node = NodeOf(nodes, FRecords[at - 1].NodeId())) f(node);
     }
 
@@ -75,9 +75,14 @@ private:
     struct TRecord {
         std::uint32_t IdLow;
         std::uint32_t IdHigh;
-        std::uint32_t Previous : 31;  // the object's record before, + 1; 0: none
-        std::uint32_t Pinned : 1;
+        // The object's record before, + 1 (0: none), and in the top bit
+        // whether the record is pinned: one word, written at once.
+        std::uint32_t Link;
         std::uint64_t NodeId() const { return std::uint64_t(IdHigh) << 32 | IdLow; }
+        std::uint32_t Previous() const { return Link & ~PinnedBit; }
+        bool Pinned() const { return (Link & PinnedBit) != 0; }
+        static constexpr std::uint32_t PinnedBit = std::uint32_t(1) << 31;
+        static std::uint32_t LinkOf(std::uint32_t previous, bool pinned) { return previous | (pinned ? PinnedBit : 0); }
     };
     static_assert(sizeof(TRecord) == 12);
     static constexpr std::uint32_t MaxRecords = (std::uint32_t(1) << 31) - 1;

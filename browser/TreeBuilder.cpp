@@ -49,10 +49,13 @@ public:
     // The branches of object below node, a node just added: the "Objects"
     // group first, then the ownership groups. The "Objects" group is started
     // at once; the ownership groups wait beneath it for its level to complete.
-    void StartBranches(TTreeNode* node, TObject* object);
+    // Returns whether work was put on the stack.
+    bool StartBranches(TTreeNode* node, TObject* object);
     void Run();
 
 private:
+    // A rebuild was asked for meanwhile: this one stops.
+    bool StopAsked() const;
     // The ownership groups of a node not started yet: the call the recursive
     // walk would make once the node's "Objects" group is complete.
     struct TPendingOwned {
@@ -80,7 +83,8 @@ private:
     // A work item: ownership groups to start, or a level to go on filling.
     using TWork = std::variant<TPendingOwned, TOwnedLevel, TObjectsLevel>;
 
-    void StartOwned(TTreeNode* node, TComponent* owner);
+    // Returns whether the level was put on the stack: owner owns components.
+    bool StartOwned(TTreeNode* node, TComponent* owner);
     // The "Objects" level of object below node, its group added; none when
     // the tree shows no "Objects" groups or object has no class-typed property.
     std::optional<TObjectsLevel> StartObjects(TTreeNode* node, const TObject* object);
@@ -107,11 +111,12 @@ private:
 
 // A level that adds a node starts the node's branches on top of the work
 // stack and is not looked at again in that step: the stack may have grown
-// under it.
+// under it. Where the node has no branches, the level goes on at once,
+// unless a reader it ran asked for a new build.
 void TObjectTree::TBuilder::Run()
 {
     while (!FWork.empty()) {
-        if (FTree.FWork.StopAsked(TBrowserWork::TKind::Rebuild)) return;  // a new build replaces this one
+        if (StopAsked()) return;  // a new build replaces this one
         TWork& top = FWork.back();
         if (const auto* pending = std::get_if<TPendingOwned>(&top)) {
             const TPendingOwned step = *pending;
@@ -127,18 +132,18 @@ void TObjectTree::TBuilder::Run()
     }
 }
 
-void TObjectTree::TBuilder::StartBranches(TTreeNode* node, TObject* object)
+bool TObjectTree::TBuilder::StartBranches(TTreeNode* node, TObject* object)
 {
     std::optional<TObjectsLevel> objects = StartObjects(node, object);
     auto* owner = ClassCast<TComponent>(object);
-    if (!objects) {
-        // No reader runs before the ownership groups: they start now.
-        if (owner) StartOwned(node, owner);
-        return;
-    }
+    // No reader runs before the ownership groups: they start now.
+    if (!objects) return owner && StartOwned(node, owner);
     if (owner) FWork.emplace_back(TPendingOwned{node, owner});
     FWork.emplace_back(std::move(*objects));
+    return true;
 }
+
+bool TObjectTree::TBuilder::StopAsked() const { return FTree.FWork.StopAsked(TBrowserWork::TKind::Rebuild); }
 
 TTreeNode* TObjectTree::TBuilder::AddObjectNode(TTreeNode* group, AnsiString caption, TObject* object, int image,
                                                 bool owned, bool& shownBefore)
@@ -149,10 +154,10 @@ TTreeNode* TObjectTree::TBuilder::AddObjectNode(TTreeNode* group, AnsiString cap
     return node;
 }
 
-void TObjectTree::TBuilder::StartOwned(TTreeNode* node, TComponent* owner)
+bool TObjectTree::TBuilder::StartOwned(TTreeNode* node, TComponent* owner)
 {
     const int count = owner->GetComponentCount();
-    if (count == 0) return;
+    if (count == 0) return false;
 
     TTreeNode* components = FNodes.AddChild(node, "Components");
     SetImage(components, ComponentsGroupImage);
@@ -162,6 +167,7 @@ void TObjectTree::TBuilder::StartOwned(TTreeNode* node, TComponent* owner)
     FNodes.SetChildCapacity(components, count);
     FNodes.SetChildCapacity(controls, count);
     FWork.emplace_back(TOwnedLevel{owner, node, components, controls, 0});
+    return true;
 }
 
 bool TObjectTree::TBuilder::Advance(TOwnedLevel& level)
@@ -186,8 +192,7 @@ bool TObjectTree::TBuilder::Advance(TOwnedLevel& level)
             child = AddObjectNode(level.Components, ComponentCaption(component), component, ObjectImage, true,
                                   shownBefore);
         }
-        StartBranches(child, component);
-        return true;
+        if (StartBranches(child, component)) return true;
     }
     // Each level is put in order as soon as it is complete, while its nodes
     // are still in the caches: the sort at the end of the build finds little
@@ -280,9 +285,13 @@ bool TObjectTree::TBuilder::Advance(TObjectsLevel& level)
         bool shownBefore = false;
         TTreeNode* child =
             AddObjectNode(level.Group, level.List->NodeCaption(i, value), value, ObjectImage, false, shownBefore);
-        if (!component && !shownBefore)
-            if (std::optional<TObjectsLevel> objects = StartObjects(child, value)) FWork.emplace_back(std::move(*objects));
-        return true;
+        if (!component && !shownBefore) {
+            if (std::optional<TObjectsLevel> objects = StartObjects(child, value)) {
+                FWork.emplace_back(std::move(*objects));
+                return true;
+            }
+        }
+        if (StopAsked()) return true;
     }
     Complete(level.Group);
     return false;

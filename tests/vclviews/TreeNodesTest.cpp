@@ -164,7 +164,7 @@ TEST_F(TreeNodes, AlphaSortPutsEveryLevelInTextOrder)
 // of their first bytes: each must come out as a stable sort by CompareText
 // puts it. The texts share long prefixes (longer than any key), differ in
 // letter case only, repeat, end where others go on, and hold bytes beyond
-// ASCII and below the letters.
+// ASCII and next to the letters.
 struct TSortLevelCase {
     const char* Name;
     int Size;
@@ -177,6 +177,8 @@ TEST_P(TreeNodesSortLevel, EveryLevelComesOutAsAStableSortByCompareText)
     const std::vector<std::string> stems = {
         "TComponent* BenchLinkSettings", "tcomponent* benchlinksettings", "TComponent* BenchLink", "TComponent* ",
         "TLabel* Label", "TLABEL* LABEL", "Objects", "\xc3\xa9tat", "_under", "[bracket", "",
+        // The bytes on either side of the letters.
+        "`grave", "{brace", "@at", "azAZ", "AZaz",
     };
     std::mt19937 random(unsigned(GetParam().Size));
     std::vector<std::string> texts;

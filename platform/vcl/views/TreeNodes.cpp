@@ -76,10 +76,7 @@ TTreeNode* TTreeNodes::GetNodeFromIndex(int index) const
 
 TTreeNode* TTreeNodes::GetFirstNode() const { return FRoot->getFirstChild(); }
 
-void TTreeNodes::CheckOwn(const TTreeNode* node) const
-{
-    if (node && node->FOwner != this) throw EInvalidOperation("The node belongs to another tree view");
-}
+void TTreeNodes::RefuseStranger() { throw EInvalidOperation("The node belongs to another tree view"); }
 
 TTreeNode* TTreeNodes::AddObject(TTreeNode* sibling, std::string_view text, TObject* data)
 {
@@ -121,7 +118,7 @@ TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, std::string_view text, TObj
         // Appended now, put in order once, when the order is needed next.
         node->FIndex = int(c.size());
         c.InsertInRoom(c.size(), node);
-        if (SortedByText() && c.size() > 1) MarkUnsorted(parent);
+        if (SortedByText() && c.size() > 1 && !parent->FSortPending) MarkUnsorted(parent);
         FUpdates.ResetNeeded();
     } else {
         const int row = SortedByText() ? SortedPosition(parent, node->TextView()) : int(c.size());

@@ -30,18 +30,28 @@ struct TTextKey {
     std::uint32_t Position;
 };
 
+// The bytes a to z of word in upper case, eight at once: a byte's high bit
+// marks what lies in the range, bytes at and above 0x80 left out.
+std::uint64_t Folded(std::uint64_t word)
+{
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    constexpr std::uint64_t High = 0x8080808080808080;
+    const std::uint64_t low = word & ~High;
+    const std::uint64_t fromA = low + Ones * (0x80 - 'a');
+    const std::uint64_t pastZ = low + Ones * (0x80 - 'z' - 1);
+    const std::uint64_t lower = fromA & ~pastZ & ~word & High;
+    return word - (lower >> 2);  // 0x20 off each of them
+}
+
 TTextKey KeyOf(std::string_view text, std::uint32_t position)
 {
     std::array<unsigned char, TTextKey::Bytes> bytes{};
-    const std::size_t n = std::min(text.size(), TTextKey::Bytes);
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        bytes[i] = c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 32) : c;
-    }
+    std::memcpy(bytes.data(), text.data(), std::min(text.size(), TTextKey::Bytes));
     TTextKey key{{}, position};
     for (std::size_t w = 0; w < TTextKey::Words; ++w) {
         std::uint64_t word;
         std::memcpy(&word, bytes.data() + w * sizeof word, sizeof word);
+        word = Folded(word);
         // The first byte the most significant.
         if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
         key.Prefix[w] = word;
@@ -92,12 +102,6 @@ void SortByText(TNodeChildren& children)
 }
 
 } // namespace
-
-bool TTreeNodes::SortedByText() const
-{
-    const TSortType t = FOwner->SortType();
-    return t == stText || t == stBoth;
-}
 
 // The last position that keeps parent's children in text order, equal texts
 // first: a new node goes after its equals.

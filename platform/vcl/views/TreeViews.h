@@ -240,7 +240,11 @@ private:
     // Frees node alone, its text and list of children with it.
     void FreeNode(TTreeNode* node) noexcept;
     TTreeNode* InsertNode(TTreeNode* parent, std::string_view text, TObject* data);
-    void CheckOwn(const TTreeNode* node) const;
+    void CheckOwn(const TTreeNode* node) const
+    {
+        if (node && node->FOwner != this) RefuseStranger();
+    }
+    [[noreturn]] static void RefuseStranger();
     int SortedPosition(const TTreeNode* parent, std::string_view text) const;
     void ChildrenRenumbered(const TTreeNode* parent, int from) const;
     // The text order of the children changed (a new node or text under stText).
@@ -409,6 +413,12 @@ private:
     std::optional<std::uint64_t> FScrollPending;  // the node to scroll to when the update ends
     std::optional<std::uint64_t> FShownRoot;      // the view's root node; none: the whole tree
 };
+
+inline bool TTreeNodes::SortedByText() const
+{
+    const TSortType t = FOwner->SortType();
+    return t == stText || t == stBoth;
+}
 
 class TTreeView : public TCustomTreeView {
     DECLARE_CLASS(TTreeView, TCustomTreeView)
