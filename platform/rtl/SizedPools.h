@@ -21,7 +21,7 @@ public:
     TSizedPools& operator=(const TSizedPools&) = delete;
 
     // The bytes a piece of at least bytes really gets, all of them usable.
-    static std::size_t Usable(std::size_t bytes);
+    static std::size_t Usable(std::size_t bytes) { return bytes > LargestPooled ? bytes : ClassBytes(ClassOf(bytes)); }
     // At least bytes (more than none), aligned for pointers; throws std::bad_alloc.
     void* Allocate(std::size_t bytes)
     {
@@ -30,7 +30,13 @@ public:
         return AllocateElsewhere(bytes);
     }
     // Gives back what Allocate(bytes) gave, with the same bytes.
-    void Release(void* piece, std::size_t bytes) noexcept;
+    void Release(void* piece, std::size_t bytes) noexcept
+    {
+        if (bytes > LargestPooled)
+            FLarge.Release(piece);
+        else
+            FPools[ClassOf(bytes)]->Release(piece);
+    }
     void ReleaseAll() noexcept;
 
 private:

@@ -62,16 +62,6 @@ void* TSlotPool::AllocateElsewhere()
     return slot;
 }
 
-void TSlotPool::Release(void* slot) noexcept
-{
-    if (!Pooled) {
-        FLoose.Release(slot);
-        return;
-    }
-    std::memcpy(slot, &FFree, sizeof FFree);
-    FFree = slot;
-}
-
 void TSlotPool::ReleaseAll() noexcept
 {
     FLoose.ReleaseAll();

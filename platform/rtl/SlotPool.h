@@ -79,7 +79,15 @@ public:
         return AllocateElsewhere();
     }
     // Gives back storage that Allocate gave.
-    void Release(void* slot) noexcept;
+    void Release(void* slot) noexcept
+    {
+        if constexpr (Pooled) {
+            std::memcpy(slot, &FFree, sizeof FFree);
+            FFree = slot;
+        } else {
+            FLoose.Release(slot);
+        }
+    }
     // Gives back every slot: what was stored in them must be over already.
     void ReleaseAll() noexcept;
 
