@@ -46,7 +46,7 @@ std::uint64_t Folded(std::uint64_t word)
 TTextKey KeyOf(std::string_view text, std::uint32_t position)
 {
     std::array<unsigned char, TTextKey::Bytes> bytes{};
-    std::memcpy(bytes.data(), text.data(), std::min(text.size(), TTextKey::Bytes));
+    if (!text.empty()) std::memcpy(bytes.data(), text.data(), std::min(text.size(), TTextKey::Bytes));
     TTextKey key{{}, position};
     for (std::size_t w = 0; w < TTextKey::Words; ++w) {
         std::uint64_t word;
