@@ -205,7 +205,8 @@ TEST_P(TreeNodesSortLevel, EveryLevelComesOutAsAStableSortByCompareText)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TreeNodesSortLevel,
                          testing::Values(TSortLevelCase{"Two", 2}, TSortLevelCase{"SixteenInPlace", 16},
-                                         TSortLevelCase{"SeventeenByKeys", 17}, TSortLevelCase{"Hundreds", 300},
+                                         TSortLevelCase{"SeventeenByKeys", 17}, TSortLevelCase{"KeysOnTheStack", 128},
+                                         TSortLevelCase{"KeysOnTheHeap", 129}, TSortLevelCase{"Hundreds", 300},
                                          TSortLevelCase{"Thousands", 5000}),
                          [](const testing::TestParamInfo<TSortLevelCase>& info) { return std::string(info.param.Name); });
 

@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace {
@@ -61,27 +62,34 @@ TTextKey KeyOf(std::string_view text, std::uint32_t position)
 
 // A large level is sorted by keys that lie side by side, where comparing the
 // nodes themselves would fetch two nodes and their texts, scattered over the
-// heap, for every comparison.
+// heap, for every comparison. The keys stand on the stack where they are
+// few: most levels sorted by keys hold tens of nodes.
 void SortByKeys(TNodeChildren& children)
 {
-    std::vector<TTextKey> keys;
-    std::vector<TTreeNode*> sorted;
-    try {
-        keys.reserve(children.size());
-        sorted.reserve(children.size());
-    } catch (const std::bad_alloc&) {
-        std::stable_sort(children.begin(), children.end(), TextBefore);
-        return;
+    constexpr std::size_t OnTheStack = 128;
+    std::array<TTextKey, OnTheStack> stackKeys;
+    std::vector<TTextKey> heapKeys;
+    std::span<TTextKey> keys(stackKeys.data(), children.size());
+    if (children.size() > OnTheStack) {
+        try {
+            heapKeys.resize(children.size());
+        } catch (const std::bad_alloc&) {
+            std::stable_sort(children.begin(), children.end(), TextBefore);
+            return;
+        }
+        keys = heapKeys;
     }
-    for (std::size_t i = 0; i < children.size(); ++i) keys.push_back(KeyOf(children[i]->TextView(), std::uint32_t(i)));
+    for (std::size_t i = 0; i < children.size(); ++i) keys[i] = KeyOf(children[i]->TextView(), std::uint32_t(i));
     std::sort(keys.begin(), keys.end(), [&](const TTextKey& a, const TTextKey& b) {
         for (std::size_t w = 0; w < TTextKey::Words; ++w)
             if (a.Prefix[w] != b.Prefix[w]) return a.Prefix[w] < b.Prefix[w];
         if (const int c = CompareText(children[a.Position]->TextView(), children[b.Position]->TextView())) return c < 0;
         return a.Position < b.Position;  // equal texts keep their order
     });
-    for (const TTextKey& key : keys) sorted.push_back(children[key.Position]);
-    std::copy(sorted.begin(), sorted.end(), children.begin());
+    // The nodes in their new order take the keys' first words, which the
+    // sort no longer needs, before they go back to the level.
+    for (TTextKey& key : keys) key.Prefix[0] = std::bit_cast<std::uint64_t>(children[key.Position]);
+    for (std::size_t i = 0; i < keys.size(); ++i) children.begin()[i] = std::bit_cast<TTreeNode*>(keys[i].Prefix[0]);
 }
 
 // Puts children in text order, equal texts keeping theirs. Most levels hold
