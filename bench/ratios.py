@@ -154,11 +154,11 @@ def main(path, ide_path=None, classes_path=None):
     print("| figure | " + " | ".join(f"{n:,}" for n in wide) + " |")
     print("|---" * (len(wide) + 1) + "|")
     for label, name, fmt in [
-        ("BareWalk (ms, CPU)", "BareWalk", "{:.3g}"),
-        ("RebuildTree (ms, CPU)", "RebuildTree", "{:.3g}"),
+        ("BareWalk (ms, CPU)", "BareWalk", "ms"),
+        ("RebuildTree (ms, CPU)", "RebuildTree", "ms"),
         ("RebuildTree (ms, wall)", "RebuildTree", None),
-        ("FillPropertyList (ms, CPU)", "FillPropertyList", "{:.3g}"),
-        ("FirstFillAfterRebuild (ms, CPU)", "FirstFillAfterRebuild", "{:.3g}"),
+        ("FillPropertyList (ms, CPU)", "FillPropertyList", "ms"),
+        ("FirstFillAfterRebuild (ms, CPU)", "FirstFillAfterRebuild", "ms"),
         ("FindObjectNode, warm: the same 1,000 look-ups again (ns per look-up, CPU)", "FindObjectNode", "ns"),
         ("FindObjectNodeCold: the first 1,000 look-ups after a rebuild (ns per look-up, CPU)",
          "FindObjectNodeCold", "ns"),
@@ -169,11 +169,11 @@ def main(path, ide_path=None, classes_path=None):
             if not ran(key):
                 cells.append("not run")
             elif fmt is None:
-                cells.append("{:.3g}".format(real(key)))
+                cells.append(figure(real(key)))
             elif fmt == "ns":
-                cells.append("{:.3g}".format(cpu(key) * 1e6 / 1000))
+                cells.append(figure(cpu(key) * 1e6 / 1000))
             else:
-                cells.append(fmt.format(cpu(key)))
+                cells.append(figure(cpu(key)))
         print(f"| {label} | " + " | ".join(cells) + " |")
     nodes = [find(runs, f"RebuildTree/{n}")["nodes"] for n in wide]
     print("| tree nodes | " + " | ".join(f"{int(v):,}" for v in nodes) + " |")
