@@ -1,5 +1,6 @@
 // The object browser over synthetic graphs of 1,000, 10,000 and 100,000
-// components (ObjectGraph.h), every view toggle on:
+// components (ObjectGraph.h; the rebuild, the bare walk and the tree's memory
+// also over 1,000,000), every view toggle on:
 //
 //   BareWalk            the floor: the same objects visited and the same
 //                       properties read as RebuildTree does, nothing built
@@ -47,6 +48,14 @@ void Sizes(benchmark::internal::Benchmark* b)
     b->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 }
 
+// The rebuild, its floor and the tree's memory also over a million
+// components (about 2 GB resident with the tree).
+void SizesUpToAMillion(benchmark::internal::Benchmark* b)
+{
+    Sizes(b);
+    b->Arg(1'000'000);
+}
+
 int Size(const benchmark::State& state) { return int(state.range(0)); }
 
 void BareWalkOfGraph(benchmark::State& state)
@@ -60,7 +69,7 @@ void BareWalkOfGraph(benchmark::State& state)
     state.counters["object_lines"] = double(count.Objects);
     state.SetItemsProcessed(state.iterations() * count.Objects);
 }
-BENCHMARK(BareWalkOfGraph)->Name("BareWalk")->Apply(Sizes);
+BENCHMARK(BareWalkOfGraph)->Name("BareWalk")->Apply(SizesUpToAMillion);
 
 void RebuildTree(benchmark::State& state)
 {
@@ -74,7 +83,7 @@ void RebuildTree(benchmark::State& state)
     state.counters["caption_heap_share"] = captions.HeapShare;
     state.SetItemsProcessed(state.iterations() * browser.NodeCount());
 }
-BENCHMARK(RebuildTree)->Apply(Sizes);
+BENCHMARK(RebuildTree)->Apply(SizesUpToAMillion);
 
 void RebuildAgainstBareWalk(benchmark::State& state)
 {
@@ -102,7 +111,7 @@ void RebuildAgainstBareWalk(benchmark::State& state)
     state.counters["rebuild_per_bare_walk"] = median(ratios);
 }
 // Eleven pairs a repetition: the median of their ratios.
-BENCHMARK(RebuildAgainstBareWalk)->Apply(Sizes)->Iterations(11);
+BENCHMARK(RebuildAgainstBareWalk)->Apply(SizesUpToAMillion)->Iterations(11);
 
 void FillPropertyList(benchmark::State& state)
 {
@@ -216,7 +225,7 @@ void TreeMemory(benchmark::State& state)
     state.counters["peak_rss_bytes_per_node"] = peak / nodes;
     view.Close();
 }
-BENCHMARK(TreeMemory)->Apply(Sizes)->Iterations(1);
+BENCHMARK(TreeMemory)->Apply(SizesUpToAMillion)->Iterations(1);
 
 // ShowFor over the graph, as the menu command does, a hundred times on one
 // window; inside each modal loop a timer selects a form's node (the pane

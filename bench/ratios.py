@@ -146,58 +146,63 @@ def main(path, ide_path=None, classes_path=None):
     sizes = [1000, 10000, 100000]
     cpu = lambda n: to_ms(find(runs, n), "cpu_time")
     real = lambda n: to_ms(find(runs, n), "real_time")
+    ran = lambda key: any(r == key or r.startswith(key + "/") for r in runs)
+    # The rebuild, its floor and the tree's memory run over a million too.
+    wide = sizes + [n for n in (1000000,) if ran(f"RebuildTree/{n}")]
     print_machine(context)
     print()
-    print("| figure | 1,000 | 10,000 | 100,000 |")
-    print("|---|---|---|---|")
+    print("| figure | " + " | ".join(f"{n:,}" for n in wide) + " |")
+    print("|---" * (len(wide) + 1) + "|")
     for label, name, fmt in [
-        ("BareWalk (ms, CPU)", "BareWalk", "{:.3g}"),
-        ("RebuildTree (ms, CPU)", "RebuildTree", "{:.3g}"),
+        ("BareWalk (ms, CPU)", "BareWalk", "ms"),
+        ("RebuildTree (ms, CPU)", "RebuildTree", "ms"),
         ("RebuildTree (ms, wall)", "RebuildTree", None),
-        ("FillPropertyList (ms, CPU)", "FillPropertyList", "{:.3g}"),
-        ("FirstFillAfterRebuild (ms, CPU)", "FirstFillAfterRebuild", "{:.3g}"),
+        ("FillPropertyList (ms, CPU)", "FillPropertyList", "ms"),
+        ("FirstFillAfterRebuild (ms, CPU)", "FirstFillAfterRebuild", "ms"),
         ("FindObjectNode, warm: the same 1,000 look-ups again (ns per look-up, CPU)", "FindObjectNode", "ns"),
         ("FindObjectNodeCold: the first 1,000 look-ups after a rebuild (ns per look-up, CPU)",
          "FindObjectNodeCold", "ns"),
     ]:
         cells = []
-        for n in sizes:
+        for n in wide:
             key = f"{name}/{n}"
-            if not any(r == key or r.startswith(key + "/") for r in runs):
+            if not ran(key):
                 cells.append("not run")
             elif fmt is None:
-                cells.append("{:.3g}".format(real(key)))
+                cells.append(figure(real(key)))
             elif fmt == "ns":
-                cells.append("{:.3g}".format(cpu(key) * 1e6 / 1000))
+                cells.append(figure(cpu(key) * 1e6 / 1000))
             else:
-                cells.append(fmt.format(cpu(key)))
+                cells.append(figure(cpu(key)))
         print(f"| {label} | " + " | ".join(cells) + " |")
-    nodes = [find(runs, f"RebuildTree/{n}")["nodes"] for n in sizes]
+    nodes = [find(runs, f"RebuildTree/{n}")["nodes"] for n in wide]
     print("| tree nodes | " + " | ".join(f"{int(v):,}" for v in nodes) + " |")
-    mem = [find(runs, f"TreeMemory/{n}") for n in sizes]
+    mem = {n: find(runs, f"TreeMemory/{n}") for n in wide if ran(f"TreeMemory/{n}")}
     for label, counter in [("resident bytes per tree node, Qt's view included (TreeMemory)", "rss_bytes_per_node"),
                            ("heap bytes per tree node (TreeMemory)", "heap_bytes_per_node"),
                            ("peak resident bytes per tree node during the build (TreeMemory)",
                             "peak_rss_bytes_per_node")]:
-        print(f"| {label} | " + " | ".join("{:.0f}".format(m[counter]) for m in mem) + " |")
+        print(f"| {label} | " + " | ".join(
+            "{:.0f}".format(mem[n][counter]) if n in mem else "not run" for n in wide) + " |")
     for peer, label in [("StandardItemModelMemory", "QStandardItemModel in a QTreeView"),
                         ("TreeWidgetMemory", "QTreeWidget")]:
-        try:
-            peer_mem = [find(runs, f"{peer}/{n}") for n in sizes]
-        except KeyError:
+        peer_mem = {n: find(runs, f"{peer}/{n}") for n in wide if ran(f"{peer}/{n}")}
+        if not peer_mem:
             continue
-        print(f"| the same tree in {label}: resident / heap bytes per node (peer) | "
-              + " | ".join(f"{m['rss_bytes_per_node']:.0f} / {m['heap_bytes_per_node']:.0f}" for m in peer_mem)
-              + " |")
+        print(f"| the same tree in {label}: resident / heap bytes per node (peer) | " + " | ".join(
+            f"{peer_mem[n]['rss_bytes_per_node']:.0f} / {peer_mem[n]['heap_bytes_per_node']:.0f}"
+            if n in peer_mem else "not run" for n in wide) + " |")
     print()
     print("| ratio | measured | target |")
     print("|---|---|---|")
-    for n in sizes:
+    for n in wide:
         print(f"| RebuildTree / BareWalk at {n:,} | {cpu(f'RebuildTree/{n}') / cpu(f'BareWalk/{n}'):.2f} | <= 2 |")
     try:
-        turns = [find(runs, f"RebuildAgainstBareWalk/{n}") for n in sizes]
-        print("| the same, the two taking turns (median of the pairs' ratios), 1,000 / 10,000 / 100,000 | "
-              + " / ".join(f"{t['rebuild_per_bare_walk']:.2f}" for t in turns) + " | <= 2 |")
+        turns = [find(runs, f"RebuildAgainstBareWalk/{n}")["rebuild_per_bare_walk"] for n in wide]
+        print("| the same, the two taking turns (median of the pairs' ratios), "
+              + " / ".join(f"{n:,}" for n in wide) + " | "
+              + " / ".join(f"{t:.2f}" for t in turns) + " | <= 2 |")
+        print(f"| the largest of those ratios over the smallest | {max(turns) / min(turns):.2f} | <= 1.15 |")
     except KeyError:
         pass
     print(f"| RebuildTree 100,000 / 10,000 | {cpu('RebuildTree/100000') / cpu('RebuildTree/10000'):.2f} | <= 10.5 |")
@@ -210,7 +215,9 @@ def main(path, ide_path=None, classes_path=None):
               f"{cpu('FindObjectNodeCold/100000') / cpu('FindObjectNodeCold/1000'):.2f} | |")
     except KeyError:
         pass
-    print(f"| resident bytes per tree node at 100,000 | {mem[2]['rss_bytes_per_node']:.0f} | <= 160 |")
+    print(f"| resident bytes per tree node at 100,000 | {mem[100000]['rss_bytes_per_node']:.0f} | <= 160 |")
+    if 1000000 in mem:
+        print(f"| resident bytes per tree node at 1,000,000 | {mem[1000000]['rss_bytes_per_node']:.0f} | <= 150 |")
     rebuild = find(runs, "RebuildTree/100000")
     if "caption_mean_bytes" in rebuild:
         print(f"| captions at 100,000: mean bytes / share on the heap | {rebuild['caption_mean_bytes']:.1f} / "

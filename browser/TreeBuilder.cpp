@@ -7,6 +7,7 @@
 #include "PList.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -45,21 +46,21 @@ public:
     {
     }
 
-    void ScheduleBranches(TTreeNode* node, TObject* object)
-    {
-        // The "Objects" group first, then the ownership groups.
-        Schedule(TStep::StartOwned, node, object);
-        Schedule(TStep::StartObjects, node, object);
-    }
+    // The branches of object below node, a node just added: the "Objects"
+    // group first, then the ownership groups. The "Objects" group is started
+    // at once; the ownership groups wait beneath it for its level to complete.
+    // Returns whether work was put on the stack.
+    bool StartBranches(TTreeNode* node, TObject* object);
     void Run();
 
 private:
-    enum class TStep { StartObjects, StartOwned };
-    // A branch step not started yet: the call the recursive walk would make.
-    struct TPendingStep {
-        TStep Step;
+    // A rebuild was asked for meanwhile: this one stops.
+    bool StopAsked() const;
+    // The ownership groups of a node not started yet: the call the recursive
+    // walk would make once the node's "Objects" group is complete.
+    struct TPendingOwned {
         TTreeNode* Node;
-        TObject* Object;
+        TComponent* Owner;
     };
     // An ownership level being filled: its groups and the next owned component.
     struct TOwnedLevel {
@@ -79,17 +80,21 @@ private:
         std::unique_ptr<TCClassesPropInfoList> List;
         int Next;
     };
-    // A work item: a step to start, or a level to go on filling.
-    using TWork = std::variant<TPendingStep, TOwnedLevel, TObjectsLevel>;
+    // A work item: ownership groups to start, or a level to go on filling.
+    using TWork = std::variant<TPendingOwned, TOwnedLevel, TObjectsLevel>;
 
-    void Schedule(TStep step, TTreeNode* node, TObject* object) { FPending.push_back({step, node, object}); }
-    void TakePending();
-    void Start(const TPendingStep& step);
-    void StartOwned(TTreeNode* node, TObject* object);
-    void StartObjects(TTreeNode* node, TObject* object);
+    // Returns whether the level was put on the stack: owner owns components.
+    bool StartOwned(TTreeNode* node, TComponent* owner);
+    // The "Objects" level of object below node, its group added; none when
+    // the tree shows no "Objects" groups or object has no class-typed property.
+    std::optional<TObjectsLevel> StartObjects(TTreeNode* node, const TObject* object);
+    std::unique_ptr<TCClassesPropInfoList> ListOf(const TObject* object);
     // One step of the level on top of the stack; false once it is complete.
     bool Advance(TOwnedLevel& level);
     bool Advance(TObjectsLevel& level);
+    // A group whose level is complete: deleted when empty, else its room
+    // made to fit and its nodes put in order.
+    void Complete(TTreeNode* group);
     // Readers run deeper down may add and remove the owner's components.
     void Resume(TOwnedLevel& level) const;
     bool ShownIn(const TComponent* component, const TOwnedLevel& level) const;
@@ -99,45 +104,46 @@ private:
     TObjectTree& FTree;
     TTreeNodes& FNodes;
     const TOptions FOptions;
-    std::vector<TPendingStep> FPending;  // moved onto the work stack by Run
     std::vector<TWork> FWork;
+    // The lists of levels completed, for the levels to come.
+    std::vector<std::unique_ptr<TCClassesPropInfoList>> FSpareLists;
 };
 
+// A level that adds a node starts the node's branches on top of the work
+// stack and is not looked at again in that step: the stack may have grown
+// under it. Where the node has no branches, the level goes on at once,
+// unless a reader it ran asked for a new build.
 void TObjectTree::TBuilder::Run()
 {
-    TakePending();
     while (!FWork.empty()) {
-        if (FTree.FWork.StopAsked(TBrowserWork::TKind::Rebuild)) return;  // a new build replaces this one
+        if (StopAsked()) return;  // a new build replaces this one
         TWork& top = FWork.back();
-        if (const auto* pending = std::get_if<TPendingStep>(&top)) {
-            const TPendingStep step = *pending;
+        if (const auto* pending = std::get_if<TPendingOwned>(&top)) {
+            const TPendingOwned step = *pending;
             FWork.pop_back();
-            Start(step);
+            if (!FTree.Inert(step.Node)) StartOwned(step.Node, step.Owner);
         } else if (auto* owned = std::get_if<TOwnedLevel>(&top)) {
             if (!Advance(*owned)) FWork.pop_back();
-        } else if (!Advance(std::get<TObjectsLevel>(top))) {
+        } else if (auto& objects = std::get<TObjectsLevel>(top); !Advance(objects)) {
+            std::unique_ptr<TCClassesPropInfoList> list = std::move(objects.List);
             FWork.pop_back();
+            FSpareLists.push_back(std::move(list));
         }
-        TakePending();
     }
 }
 
-// Steps are scheduled apart from the work stack, so that a level may
-// schedule while it is being advanced; the last scheduled runs first.
-void TObjectTree::TBuilder::TakePending()
+bool TObjectTree::TBuilder::StartBranches(TTreeNode* node, TObject* object)
 {
-    for (const TPendingStep& step : FPending) FWork.emplace_back(step);
-    FPending.clear();
+    std::optional<TObjectsLevel> objects = StartObjects(node, object);
+    auto* owner = ClassCast<TComponent>(object);
+    // No reader runs before the ownership groups: they start now.
+    if (!objects) return owner && StartOwned(node, owner);
+    if (owner) FWork.emplace_back(TPendingOwned{node, owner});
+    FWork.emplace_back(std::move(*objects));
+    return true;
 }
 
-void TObjectTree::TBuilder::Start(const TPendingStep& step)
-{
-    if (FTree.Inert(step.Node)) return;
-    if (step.Step == TStep::StartOwned)
-        StartOwned(step.Node, step.Object);
-    else
-        StartObjects(step.Node, step.Object);
-}
+bool TObjectTree::TBuilder::StopAsked() const { return FTree.FWork.StopAsked(TBrowserWork::TKind::Rebuild); }
 
 TTreeNode* TObjectTree::TBuilder::AddObjectNode(TTreeNode* group, AnsiString caption, TObject* object, int image,
                                                 bool owned, bool& shownBefore)
@@ -148,16 +154,20 @@ TTreeNode* TObjectTree::TBuilder::AddObjectNode(TTreeNode* group, AnsiString cap
     return node;
 }
 
-void TObjectTree::TBuilder::StartOwned(TTreeNode* node, TObject* object)
+bool TObjectTree::TBuilder::StartOwned(TTreeNode* node, TComponent* owner)
 {
-    auto* owner = ClassCast<TComponent>(object);
-    if (!owner || owner->GetComponentCount() == 0) return;
+    const int count = owner->GetComponentCount();
+    if (count == 0) return false;
 
     TTreeNode* components = FNodes.AddChild(node, "Components");
     SetImage(components, ComponentsGroupImage);
     TTreeNode* controls = FNodes.AddChild(node, "Controls");
     SetImage(controls, WinControlImage);
+    // Room for every component in either group, given back as the level completes.
+    FNodes.SetChildCapacity(components, count);
+    FNodes.SetChildCapacity(controls, count);
     FWork.emplace_back(TOwnedLevel{owner, node, components, controls, 0});
+    return true;
 }
 
 bool TObjectTree::TBuilder::Advance(TOwnedLevel& level)
@@ -182,20 +192,24 @@ bool TObjectTree::TBuilder::Advance(TOwnedLevel& level)
             child = AddObjectNode(level.Components, ComponentCaption(component), component, ObjectImage, true,
                                   shownBefore);
         }
-        ScheduleBranches(child, component);
-        return true;
+        if (StartBranches(child, component)) return true;
     }
     // Each level is put in order as soon as it is complete, while its nodes
     // are still in the caches: the sort at the end of the build finds little
     // left to do.
-    for (TTreeNode* group : {level.Components, level.Controls}) {
-        if (group->GetCount() == 0)
-            FNodes.Delete(group);
-        else
-            group->AlphaSort(false);
-    }
+    for (TTreeNode* group : {level.Components, level.Controls}) Complete(group);
     level.OwnerNode->AlphaSort(false);
     return false;
+}
+
+void TObjectTree::TBuilder::Complete(TTreeNode* group)
+{
+    if (group->GetCount() == 0) {
+        FNodes.Delete(group);
+        return;
+    }
+    FNodes.SetChildCapacity(group, group->GetCount());
+    group->AlphaSort(false);
 }
 
 // The walk goes on after the component it looked at last, wherever that
@@ -226,15 +240,28 @@ bool TObjectTree::TBuilder::ShownIn(const TComponent* component, const TOwnedLev
     return shown;
 }
 
-void TObjectTree::TBuilder::StartObjects(TTreeNode* node, TObject* object)
+std::unique_ptr<TCClassesPropInfoList> TObjectTree::TBuilder::ListOf(const TObject* object)
 {
-    if (!FOptions.Objects) return;
-    auto list = std::make_unique<TCClassesPropInfoList>(object);
-    if (list->Count == 0) return;
+    if (FSpareLists.empty()) return std::make_unique<TCClassesPropInfoList>(object);
+    std::unique_ptr<TCClassesPropInfoList> list = std::move(FSpareLists.back());
+    FSpareLists.pop_back();
+    list->Load(object);
+    return list;
+}
 
+std::optional<TObjectTree::TBuilder::TObjectsLevel> TObjectTree::TBuilder::StartObjects(TTreeNode* node,
+                                                                                       const TObject* object)
+{
+    if (!FOptions.Objects) return std::nullopt;
+    std::unique_ptr<TCClassesPropInfoList> list = ListOf(object);
+    if (list->Count == 0) {
+        FSpareLists.push_back(std::move(list));
+        return std::nullopt;
+    }
     TTreeNode* group = FNodes.AddChild(node, "Objects");
     SetImage(group, ObjectsGroupImage);
-    FWork.emplace_back(TObjectsLevel{group, std::move(list), 0});
+    FNodes.SetChildCapacity(group, list->Count);
+    return TObjectsLevel{group, std::move(list), 0};
 }
 
 bool TObjectTree::TBuilder::Advance(TObjectsLevel& level)
@@ -258,13 +285,15 @@ bool TObjectTree::TBuilder::Advance(TObjectsLevel& level)
         bool shownBefore = false;
         TTreeNode* child =
             AddObjectNode(level.Group, level.List->NodeCaption(i, value), value, ObjectImage, false, shownBefore);
-        if (!component && !shownBefore) Schedule(TStep::StartObjects, child, value);
-        return true;
+        if (!component && !shownBefore) {
+            if (std::optional<TObjectsLevel> objects = StartObjects(child, value)) {
+                FWork.emplace_back(std::move(*objects));
+                return true;
+            }
+        }
+        if (StopAsked()) return true;
     }
-    if (level.Group->GetCount() == 0)
-        FNodes.Delete(level.Group);
-    else
-        level.Group->AlphaSort(false);
+    Complete(level.Group);
     return false;
 }
 
@@ -279,16 +308,17 @@ TTreeNode* TObjectTree::Build(TComponent* root, const TOptions& options)
     Watch(rootNode, root, true);
     SetImage(rootNode, ObjectImage);
     TBuilder builder(*this, options);
-    builder.ScheduleBranches(rootNode, root);
+    builder.StartBranches(rootNode, root);
     builder.Run();
     return rootNode;
 }
 
 void TObjectTree::AddBranches(TTreeNode* node, TObject* object, const TOptions& options)
 {
+    if (Inert(node)) return;
     // Below a node of a tree that may have been changed since it was built.
     FShown.NodesDeleted();
     TBuilder builder(*this, options);
-    builder.ScheduleBranches(node, object);
+    builder.StartBranches(node, object);
     builder.Run();
 }

@@ -163,7 +163,7 @@ AnsiString TCPropInfoList::NodeCaption(std::int32_t AIndex, const TObject* AValu
 
 IMPLEMENT_CLASS(TCClassesPropInfoList, PList) {}
 
-TCClassesPropInfoList::TCClassesPropInfoList(const TObject* AObject) : TCPropInfoList(AObject, KindBit(tkClass)) {}
+TCClassesPropInfoList::TCClassesPropInfoList(const TObject* AObject) { Load(AObject); }
 
 AnsiString ProcText(std::uint32_t AValue, const TObject* AObject)
 {

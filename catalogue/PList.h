@@ -89,6 +89,8 @@ class TCClassesPropInfoList : public TCPropInfoList {
     DECLARE_CLASS(TCClassesPropInfoList, TCPropInfoList)
 public:
     explicit TCClassesPropInfoList(const TObject* AObject);
+    // Holds the class-typed properties of AObject instead (see TCPropInfoList::Load).
+    std::int32_t Load(const TObject* AObject) { return TCPropInfoList::Load(AObject, KindBit(tkClass)); }
 };
 
 // The text of a component's tree line: class name, "* ", name (a held

@@ -46,37 +46,20 @@ void TSlotPool::EnterBlock(std::size_t block) noexcept
     FEnd = FNext + FBlocks[block].Slots * FSlotSize;
 }
 
-void* TSlotPool::Allocate()
+void* TSlotPool::AllocateElsewhere()
 {
     if (!Pooled) return FLoose.Allocate(FSlotSize);
-    if (FFree) {
-        void* slot = FFree;
-        std::memcpy(&FFree, slot, sizeof FFree);
-        return slot;
-    }
-    if (FNext == FEnd) {
-        if (FCurrent + 1 < FBlocks.size()) {
-            EnterBlock(FCurrent + 1);
-        } else {
-            const std::size_t bytes = std::min(LargestBlockBytes, FirstBlockBytes << std::min<std::size_t>(FBlocks.size(), 8));
-            const std::size_t slots = std::max<std::size_t>(1, bytes / FSlotSize);
-            FBlocks.push_back({std::make_unique_for_overwrite<std::byte[]>(slots * FSlotSize), slots});
-            EnterBlock(FBlocks.size() - 1);
-        }
+    if (FCurrent + 1 < FBlocks.size()) {
+        EnterBlock(FCurrent + 1);
+    } else {
+        const std::size_t bytes = std::min(LargestBlockBytes, FirstBlockBytes << std::min<std::size_t>(FBlocks.size(), 8));
+        const std::size_t slots = std::max<std::size_t>(1, bytes / FSlotSize);
+        FBlocks.push_back({std::make_unique_for_overwrite<std::byte[]>(slots * FSlotSize), slots});
+        EnterBlock(FBlocks.size() - 1);
     }
     void* slot = FNext;
     FNext += FSlotSize;
     return slot;
-}
-
-void TSlotPool::Release(void* slot) noexcept
-{
-    if (!Pooled) {
-        FLoose.Release(slot);
-        return;
-    }
-    std::memcpy(slot, &FFree, sizeof FFree);
-    FFree = slot;
 }
 
 void TSlotPool::ReleaseAll() noexcept

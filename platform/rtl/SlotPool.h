@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -59,10 +60,34 @@ public:
     TSlotPool(const TSlotPool&) = delete;
     TSlotPool& operator=(const TSlotPool&) = delete;
 
-    // Storage for one object; throws std::bad_alloc.
-    void* Allocate();
+    // Storage for one object; throws std::bad_alloc. A slot freed before,
+    // or the next of the current block, is taken here, in the caller.
+    void* Allocate()
+    {
+        if constexpr (Pooled) {
+            if (FFree) {
+                void* slot = FFree;
+                std::memcpy(&FFree, slot, sizeof FFree);
+                return slot;
+            }
+            if (FNext != FEnd) {
+                void* slot = FNext;
+                FNext += FSlotSize;
+                return slot;
+            }
+        }
+        return AllocateElsewhere();
+    }
     // Gives back storage that Allocate gave.
-    void Release(void* slot) noexcept;
+    void Release(void* slot) noexcept
+    {
+        if constexpr (Pooled) {
+            std::memcpy(slot, &FFree, sizeof FFree);
+            FFree = slot;
+        } else {
+            FLoose.Release(slot);
+        }
+    }
     // Gives back every slot: what was stored in them must be over already.
     void ReleaseAll() noexcept;
 
@@ -72,6 +97,8 @@ private:
         std::size_t Slots;
     };
     void EnterBlock(std::size_t block) noexcept;
+    // A slot from the next block, or one of its own under AddressSanitizer.
+    void* AllocateElsewhere();
 
     std::size_t FSlotSize;
     std::vector<TBlock> FBlocks;

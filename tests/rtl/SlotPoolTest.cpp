@@ -193,14 +193,16 @@ struct TUsableCase {
 
 TEST(SizedPools, UsableIsTheSizeOfTheClass)
 {
-    const TUsableCase cases[] = {{1, 8},     {8, 8},     {9, 16},     {16, 16},    {57, 64},     {64, 64},
-                                 {65, 128},  {128, 128}, {129, 256},  {2048, 2048}, {2049, 4096}, {4096, 4096},
-                                 {4097, 4097}, {100000, 100000}};
+    const TUsableCase cases[] = {{1, 8},       {8, 8},       {9, 16},      {16, 16},         {57, 64},
+                                 {64, 64},     {65, 80},     {80, 80},     {81, 96},         {113, 128},
+                                 {128, 128},   {129, 160},   {200, 224},   {2048, 2048},     {2049, 2560},
+                                 {3585, 4096}, {4096, 4096}, {4097, 4097}, {100000, 100000}};
     for (const auto& [bytes, usable] : cases) EXPECT_EQ(TSizedPools::Usable(bytes), usable) << bytes << " bytes";
 }
 
 // Sizes at both edges of every kind of class and beyond the largest.
-const std::size_t PieceSizes[] = {1, 8, 9, 24, 63, 64, 65, 100, 128, 129, 1000, 2049, 4095, 4096, 4097, 10000, 100000};
+const std::size_t PieceSizes[] = {1,    8,    9,    24,   63,   64,   65,    80,    81,    100,
+                                  128,  129,  1000, 2049, 3584, 3585, 4095,  4096,  4097,  10000, 100000};
 
 // Pieces of every size, made in turns so that the classes' blocks mix, each
 // written over all its usable bytes.
@@ -248,7 +250,8 @@ TEST(SizedPools, AReleasedPieceServesTheNextAllocationOfItsClass)
     struct TCase {
         std::size_t Released, Next, OtherClass;
     };
-    const TCase cases[] = {{20, 17, 25}, {8, 1, 9}, {100, 128, 64}, {3000, 2049, 2048}, {4096, 4000, 1024}};
+    const TCase cases[] = {{20, 17, 25}, {8, 1, 9}, {100, 112, 96}, {129, 160, 128}, {3000, 2600, 2560},
+                          {4096, 4000, 3584}};
     for (const auto& [released, next, other] : cases) {
         TSizedPools pools;
         void* p = pools.Allocate(released);

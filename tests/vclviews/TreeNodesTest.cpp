@@ -127,6 +127,7 @@ TEST_F(TreeNodes, NodesOfAnotherTreeAreRefused)
     EXPECT_THROW(Nodes.Add(stranger, "x"), EInvalidOperation);
     EXPECT_THROW(Nodes.Delete(stranger), EInvalidOperation);
     EXPECT_THROW(Tree.SetSelected(stranger), EInvalidOperation);
+    EXPECT_THROW(Nodes.SetChildCapacity(stranger, 4), EInvalidOperation);
     EXPECT_EQ(Nodes.Count(), 0);
     EXPECT_EQ(other.Items()->Count(), 1);
 }
@@ -163,7 +164,7 @@ TEST_F(TreeNodes, AlphaSortPutsEveryLevelInTextOrder)
 // of their first bytes: each must come out as a stable sort by CompareText
 // puts it. The texts share long prefixes (longer than any key), differ in
 // letter case only, repeat, end where others go on, and hold bytes beyond
-// ASCII and below the letters.
+// ASCII and next to the letters.
 struct TSortLevelCase {
     const char* Name;
     int Size;
@@ -176,6 +177,8 @@ TEST_P(TreeNodesSortLevel, EveryLevelComesOutAsAStableSortByCompareText)
     const std::vector<std::string> stems = {
         "TComponent* BenchLinkSettings", "tcomponent* benchlinksettings", "TComponent* BenchLink", "TComponent* ",
         "TLabel* Label", "TLABEL* LABEL", "Objects", "\xc3\xa9tat", "_under", "[bracket", "",
+        // The bytes on either side of the letters.
+        "`grave", "{brace", "@at", "azAZ", "AZaz",
     };
     std::mt19937 random(unsigned(GetParam().Size));
     std::vector<std::string> texts;
@@ -202,7 +205,8 @@ TEST_P(TreeNodesSortLevel, EveryLevelComesOutAsAStableSortByCompareText)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TreeNodesSortLevel,
                          testing::Values(TSortLevelCase{"Two", 2}, TSortLevelCase{"SixteenInPlace", 16},
-                                         TSortLevelCase{"SeventeenByKeys", 17}, TSortLevelCase{"Hundreds", 300},
+                                         TSortLevelCase{"SeventeenByKeys", 17}, TSortLevelCase{"KeysOnTheStack", 128},
+                                         TSortLevelCase{"KeysOnTheHeap", 129}, TSortLevelCase{"Hundreds", 300},
                                          TSortLevelCase{"Thousands", 5000}),
                          [](const testing::TestParamInfo<TSortLevelCase>& info) { return std::string(info.param.Name); });
 
@@ -472,15 +476,17 @@ TEST_F(TreeNodes, SelectingOrMakingVisibleExpandsTheAncestors)
 }
 
 // The texts and lists of children live in the tree's own storage, a class of
-// sizes each (see TSizedPools); a text holds its length in four bytes before
-// it, so 60 and 4092 characters are the last of their classes.
+// sizes each (see TSizedPools); a text holds its length in one byte before
+// it up to 127 characters, in five from 128 on, so 63 and 4091 characters
+// are the last of their classes.
 struct TTextCase {
     std::size_t Length;
     bool Nul;  // with '\0' bytes inside
 };
-const TTextCase TextCases[] = {{0, false},    {1, false},    {15, false},   {16, true},
-                               {60, false},   {61, false},   {4092, false}, {4093, false},
-                               {4095, false}, {4096, false}, {5000, true},  {100000, false}};
+const TTextCase TextCases[] = {{0, false},    {1, false},    {15, false},   {16, true},    {60, false},
+                               {61, false},   {63, false},   {64, false},   {127, true},   {128, false},
+                               {4091, false}, {4092, false}, {4093, false}, {4095, false}, {4096, false},
+                               {5000, true},  {100000, false}};
 
 // A text of its own for every seed.
 std::string MakeText(std::size_t length, std::size_t seed, bool nul = false)
@@ -563,6 +569,30 @@ TEST_F(TreeNodes, ALevelGrownToTenThousandAndThinnedOutKeepsItsOrder)
     EXPECT_EQ(top->Count(), 0);
     Nodes.AddChild(top, "only");
     EXPECT_EQ(ChildTexts(Nodes, top), (Texts{"only"}));
+}
+
+// Room made ahead and given back, on a node and on the top level: asking for
+// less than a level holds keeps every child, and the level grows again after.
+TEST_F(TreeNodes, ChildCapacityMadeAndGivenBackKeepsEveryChildInItsPlace)
+{
+    TTreeNode* top = Nodes.Add(nullptr, "top");
+    for (TTreeNode* parent : {top, static_cast<TTreeNode*>(nullptr)}) {
+        SCOPED_TRACE(parent ? "a node" : "the top level");
+        const auto level = [&] { return ChildTexts(Nodes, parent); };
+        Texts expected = level();
+        // Each step: the capacity asked for, then that many children added.
+        for (const auto& [capacity, added] : std::vector<std::pair<int, int>>{
+                 {100, 60}, {0, 0}, {-1, 3}, {3, 40}, {2000, 1}, {1, 0}, {0, 9}}) {
+            Nodes.SetChildCapacity(parent, capacity);
+            for (int i = 0; i < added; ++i) {
+                expected.push_back("n" + std::to_string(expected.size()));
+                Nodes.AddChildObject(parent, expected.back(), nullptr);
+            }
+            ASSERT_EQ(level(), expected) << capacity << ", " << added;
+        }
+    }
+    EXPECT_EQ(Nodes.Count(), 1 + 113 + 113);
+    for (int i = 0; i < top->Count(); ++i) ASSERT_EQ(top->Item(i)->Index(), i);
 }
 
 // A Clear gives the tree's storage back at once; the next tree of the same

@@ -59,7 +59,7 @@ int TTreeNode::Level() const
 int TTreeNode::AbsoluteIndex() const
 {
     FOwner->EnsureOrder();
-    return FAbsoluteIndex;
+    return FOwner->FAbsoluteIndexes[FSlot];
 }
 
 bool TTreeNode::Selected() const { return TreeView()->Selected() == this; }

@@ -7,6 +7,7 @@
 #include "ClassBuilder.h"
 #include "TreeModel.h"
 
+#include <algorithm>
 #include <new>
 
 IMPLEMENT_CLASS(TTreeNodes, ComCtrls) {}
@@ -75,10 +76,7 @@ TTreeNode* TTreeNodes::GetNodeFromIndex(int index) const
 
 TTreeNode* TTreeNodes::GetFirstNode() const { return FRoot->getFirstChild(); }
 
-void TTreeNodes::CheckOwn(const TTreeNode* node) const
-{
-    if (node && node->FOwner != this) throw EInvalidOperation("The node belongs to another tree view");
-}
+void TTreeNodes::RefuseStranger() { throw EInvalidOperation("The node belongs to another tree view"); }
 
 TTreeNode* TTreeNodes::AddObject(TTreeNode* sibling, std::string_view text, TObject* data)
 {
@@ -90,6 +88,12 @@ TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, std::string_view text, 
 {
     CheckOwn(parent);
     return InsertNode(parent ? parent : FRoot.get(), text, data);
+}
+
+void TTreeNodes::SetChildCapacity(TTreeNode* parent, int count)
+{
+    CheckOwn(parent);
+    (parent ? parent : FRoot.get())->FChildren.SetCapacity(FPieces, std::size_t(std::max(count, 0)));
 }
 
 TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, std::string_view text, TObject* data)
@@ -114,7 +118,7 @@ TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, std::string_view text, TObj
         // Appended now, put in order once, when the order is needed next.
         node->FIndex = int(c.size());
         c.InsertInRoom(c.size(), node);
-        if (SortedByText() && c.size() > 1) MarkUnsorted(parent);
+        if (SortedByText() && c.size() > 1 && !parent->FSortPending) MarkUnsorted(parent);
         FUpdates.ResetNeeded();
     } else {
         const int row = SortedByText() ? SortedPosition(parent, node->TextView()) : int(c.size());
@@ -140,12 +144,13 @@ void TTreeNodes::EnsureOrder() const
     if (FOrderValid) return;
     FOrder.clear();
     FOrder.reserve(std::size_t(FCount));
+    FAbsoluteIndexes.resize(FSlots.size());
     std::vector<TTreeNode*> stack{FRoot.get()};
     while (!stack.empty()) {
         TTreeNode* n = stack.back();
         stack.pop_back();
         if (n != FRoot.get()) {
-            n->FAbsoluteIndex = int(FOrder.size());
+            FAbsoluteIndexes[n->FSlot] = int(FOrder.size());
             FOrder.push_back(n);
         }
         for (auto c = n->FChildren.rbegin(); c != n->FChildren.rend(); ++c) stack.push_back(*c);

@@ -18,6 +18,7 @@ void TTreeNodes::RegisterNode(TTreeNode* node)
         slot = FFirstUnused++;
         FSlots[slot] = node;
     } else {
+        if (FSlots.size() >= TTreeNode::NoSlot) throw std::bad_alloc();
         slot = std::uint32_t(FSlots.size());
         FGenerations.push_back(0);
         try {

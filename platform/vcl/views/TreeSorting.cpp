@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace {
@@ -18,48 +21,75 @@ bool TextBefore(const TTreeNode* a, const TTreeNode* b)
 }
 
 // The first bytes of a text as CompareText sees them (a to z folded to
-// upper case), zeros after its end, and where its node stood. Two keys whose
-// bytes differ are in the texts' order; only texts whose first bytes agree
-// need comparing whole.
+// upper case), zeros after its end, as numbers in the bytes' order, and
+// where its node stood. Two keys whose numbers differ are in the texts'
+// order; only texts whose first bytes agree need comparing whole.
 struct TTextKey {
-    static constexpr std::size_t Bytes = 24;
-    std::array<unsigned char, Bytes> Prefix;
+    static constexpr std::size_t Words = 3;
+    static constexpr std::size_t Bytes = Words * sizeof(std::uint64_t);
+    std::array<std::uint64_t, Words> Prefix;
     std::uint32_t Position;
 };
 
+// The bytes a to z of word in upper case, eight at once: a byte's high bit
+// marks what lies in the range, bytes at and above 0x80 left out.
+std::uint64_t Folded(std::uint64_t word)
+{
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    constexpr std::uint64_t High = 0x8080808080808080;
+    const std::uint64_t low = word & ~High;
+    const std::uint64_t fromA = low + Ones * (0x80 - 'a');
+    const std::uint64_t pastZ = low + Ones * (0x80 - 'z' - 1);
+    const std::uint64_t lower = fromA & ~pastZ & ~word & High;
+    return word - (lower >> 2);  // 0x20 off each of them
+}
+
 TTextKey KeyOf(std::string_view text, std::uint32_t position)
 {
+    std::array<unsigned char, TTextKey::Bytes> bytes{};
+    if (!text.empty()) std::memcpy(bytes.data(), text.data(), std::min(text.size(), TTextKey::Bytes));
     TTextKey key{{}, position};
-    const std::size_t n = std::min(text.size(), TTextKey::Bytes);
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        key.Prefix[i] = c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 32) : c;
+    for (std::size_t w = 0; w < TTextKey::Words; ++w) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + w * sizeof word, sizeof word);
+        word = Folded(word);
+        // The first byte the most significant.
+        if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+        key.Prefix[w] = word;
     }
     return key;
 }
 
 // A large level is sorted by keys that lie side by side, where comparing the
 // nodes themselves would fetch two nodes and their texts, scattered over the
-// heap, for every comparison.
+// heap, for every comparison. The keys stand on the stack where they are
+// few: most levels sorted by keys hold tens of nodes.
 void SortByKeys(TNodeChildren& children)
 {
-    std::vector<TTextKey> keys;
-    std::vector<TTreeNode*> sorted;
-    try {
-        keys.reserve(children.size());
-        sorted.reserve(children.size());
-    } catch (const std::bad_alloc&) {
-        std::stable_sort(children.begin(), children.end(), TextBefore);
-        return;
+    constexpr std::size_t OnTheStack = 128;
+    std::array<TTextKey, OnTheStack> stackKeys;
+    std::vector<TTextKey> heapKeys;
+    std::span<TTextKey> keys(stackKeys.data(), children.size());
+    if (children.size() > OnTheStack) {
+        try {
+            heapKeys.resize(children.size());
+        } catch (const std::bad_alloc&) {
+            std::stable_sort(children.begin(), children.end(), TextBefore);
+            return;
+        }
+        keys = heapKeys;
     }
-    for (std::size_t i = 0; i < children.size(); ++i) keys.push_back(KeyOf(children[i]->TextView(), std::uint32_t(i)));
+    for (std::size_t i = 0; i < children.size(); ++i) keys[i] = KeyOf(children[i]->TextView(), std::uint32_t(i));
     std::sort(keys.begin(), keys.end(), [&](const TTextKey& a, const TTextKey& b) {
-        if (const int c = std::memcmp(a.Prefix.data(), b.Prefix.data(), TTextKey::Bytes)) return c < 0;
+        for (std::size_t w = 0; w < TTextKey::Words; ++w)
+            if (a.Prefix[w] != b.Prefix[w]) return a.Prefix[w] < b.Prefix[w];
         if (const int c = CompareText(children[a.Position]->TextView(), children[b.Position]->TextView())) return c < 0;
         return a.Position < b.Position;  // equal texts keep their order
     });
-    for (const TTextKey& key : keys) sorted.push_back(children[key.Position]);
-    std::copy(sorted.begin(), sorted.end(), children.begin());
+    // The nodes in their new order take the keys' first words, which the
+    // sort no longer needs, before they go back to the level.
+    for (TTextKey& key : keys) key.Prefix[0] = std::bit_cast<std::uint64_t>(children[key.Position]);
+    for (std::size_t i = 0; i < keys.size(); ++i) children.begin()[i] = std::bit_cast<TTreeNode*>(keys[i].Prefix[0]);
 }
 
 // Puts children in text order, equal texts keeping theirs. Most levels hold
@@ -80,12 +110,6 @@ void SortByText(TNodeChildren& children)
 }
 
 } // namespace
-
-bool TTreeNodes::SortedByText() const
-{
-    const TSortType t = FOwner->SortType();
-    return t == stText || t == stBoth;
-}
 
 // The last position that keeps parent's children in text order, equal texts
 // first: a new node goes after its equals.

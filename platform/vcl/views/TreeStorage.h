@@ -5,6 +5,7 @@
 
 #include "SizedPools.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -12,15 +13,20 @@
 
 class TTreeNode;
 
-// A text, its length in front of its characters.
+// A text, its length in front of its characters: in one byte below
+// ShortLength (most of a tree's texts), else a marker byte and four bytes.
 class TNodeText {
 public:
+    static constexpr std::uint32_t ShortLength = 0x80;
+
     std::string_view View() const
     {
         if (!FData) return {};
+        const auto first = static_cast<unsigned char>(FData[0]);
+        if (first < ShortLength) return {FData + 1, first};
         std::uint32_t size;
-        std::memcpy(&size, FData, sizeof size);
-        return {FData + sizeof size, size};
+        std::memcpy(&size, FData + 1, sizeof size);
+        return {FData + 1 + sizeof size, size};
     }
     // Raises std::length_error for a text beyond 4 GB, std::bad_alloc when
     // memory runs out; the text is unchanged then.
@@ -30,6 +36,9 @@ public:
     void Forget() noexcept { FData = nullptr; }
 
 private:
+    // The bytes in front of a text of size characters.
+    static std::size_t HeaderBytes(std::size_t size) { return size < ShortLength ? 1 : 1 + sizeof(std::uint32_t); }
+
     char* FData = nullptr;
 };
 
@@ -47,9 +56,21 @@ public:
     TTreeNode* back() const { return FItems[FCount - 1]; }
 
     // Room for one more; raises std::bad_alloc, the list unchanged.
-    void MakeRoom(TSizedPools& pools);
+    void MakeRoom(TSizedPools& pools)
+    {
+        if (FCount == FCapacity) Grow(pools);
+    }
+    // Room for count in all, never less than there are: more, or what was
+    // made room for beyond them given back. Raises std::bad_alloc, the list
+    // unchanged.
+    void SetCapacity(TSizedPools& pools, std::size_t count);
     // With room made for it.
-    void InsertInRoom(std::size_t at, TTreeNode* node) noexcept;
+    void InsertInRoom(std::size_t at, TTreeNode* node) noexcept
+    {
+        std::copy_backward(FItems + at, end(), end() + 1);
+        FItems[at] = node;
+        ++FCount;
+    }
     // Takes count children out from at on.
     void Erase(std::size_t at, std::size_t count) noexcept;
     // Keeps the first count.
@@ -58,6 +79,8 @@ public:
     void Forget() noexcept { *this = {}; }
 
 private:
+    void Grow(TSizedPools& pools);
+
     TTreeNode** FItems = nullptr;
     std::uint32_t FCount = 0;
     std::uint32_t FCapacity = 0;

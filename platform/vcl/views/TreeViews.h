@@ -147,20 +147,25 @@ private:
     mutable TNodeChildren FChildren;
     TNodeText FText;  // both in the tree's storage
     TObject* FData;
-    // Where the node stands in its tree's slot table: with the slot's
-    // generation, its ItemId, how the item model names it.
-    static constexpr std::uint32_t NoSlot = ~std::uint32_t(0);
-    std::uint32_t FSlot = NoSlot;
-    mutable int FIndex = 0;       // among the siblings
-    mutable int FAbsoluteIndex = 0;
     int FImageIndex = -1;
     int FSelectedIndex = -1;
-    // Flags of a bit each, so that a node takes 88 bytes.
+    // Where the node stands in its tree's slot table: with the slot's
+    // generation, its ItemId, how the item model names it. The slot and the
+    // flags after it share four bytes, and the index and a deletion's flags
+    // four more, so that a node takes 80 bytes.
+    static constexpr unsigned SlotBits = 26;
+    static constexpr std::uint32_t NoSlot = (std::uint32_t(1) << SlotBits) - 1;
+    std::uint32_t FSlot : SlotBits = NoSlot;
     bool FExpanded : 1 = false;
     mutable bool FSortPending : 1 = false;
     // The node stands in its tree's list of levels that wait for their
     // sort, which it leaves lazily once sorted.
     mutable bool FSortListed : 1 = false;
+    // Qt has been told of an index below this node, or asked about its
+    // children: a change among them must be announced to it.
+    mutable bool FSeenByView : 1 = false;
+    // Among the siblings: fewer than the tree's nodes, which its slots count.
+    mutable std::uint32_t FIndex : SlotBits = 0;
     // While a deletion runs: the node goes, it is the top of a subtree that
     // goes, and it is out of its parent's children already; the node stays
     // and loses children, one or more.
@@ -169,12 +174,10 @@ private:
     bool FTakenOut : 1 = false;
     bool FLosesChildren : 1 = false;
     bool FLosesMany : 1 = false;
-    // Qt has been told of an index below this node, or asked about its
-    // children: a change among them must be announced to it.
-    mutable bool FSeenByView : 1 = false;
 
     void SetExpandedFlag(bool expanded);
 };
+static_assert(sizeof(void*) != 8 || sizeof(TTreeNode) == 80);
 
 class TTreeNodes : public TPersistent {
     DECLARE_CLASS(TTreeNodes, TPersistent)
@@ -209,6 +212,12 @@ public:
 
     // A node of another tree as sibling or parent raises EInvalidOperation.
 
+    // Room for count children of parent (none: the top level) in all, never
+    // less than it has: adding up to that many moves none of them, and room
+    // made beyond those added is given back by asking for less. Raises
+    // std::bad_alloc, the room unchanged.
+    void SetChildCapacity(TTreeNode* parent, int count);
+
     // Deletes node and its subtree; none does nothing.
     void Delete(TTreeNode* node);
     // Deletes each of nodes with its subtree at once; they may lie below one
@@ -238,7 +247,11 @@ private:
     // Frees node alone, its text and list of children with it.
     void FreeNode(TTreeNode* node) noexcept;
     TTreeNode* InsertNode(TTreeNode* parent, std::string_view text, TObject* data);
-    void CheckOwn(const TTreeNode* node) const;
+    void CheckOwn(const TTreeNode* node) const
+    {
+        if (node && node->FOwner != this) RefuseStranger();
+    }
+    [[noreturn]] static void RefuseStranger();
     int SortedPosition(const TTreeNode* parent, std::string_view text) const;
     void ChildrenRenumbered(const TTreeNode* parent, int from) const;
     // The text order of the children changed (a new node or text under stText).
@@ -287,7 +300,8 @@ private:
     void DisposeAll() noexcept;
     bool QtSees(const TTreeNode* parent) const;
 
-    // Gives node a slot (FSlot); raises std::bad_alloc.
+    // Gives node a slot (FSlot); raises std::bad_alloc, also when every
+    // slot below NoSlot is taken.
     void RegisterNode(TTreeNode* node);
     void UnregisterNode(const TTreeNode* node) noexcept;
     TTreeNode* NodeFromId(std::uint64_t id) const;
@@ -301,6 +315,7 @@ private:
     int FCount = 0;
     TViewUpdates FUpdates;
     mutable std::vector<TTreeNode*> FOrder;
+    mutable std::vector<int> FAbsoluteIndexes;  // each node's place in FOrder, by slot
     mutable bool FOrderValid = true;
     mutable std::vector<TTreeNode*> FUnsorted;  // parents whose children wait for their sort
     // Node ids: slot in the low half, the slot's generation in the high half,
@@ -421,6 +436,12 @@ private:
     std::optional<std::uint64_t> FScrollPending;  // the node to scroll to when the update ends
     std::optional<std::uint64_t> FShownRoot;      // the view's root node; none: the whole tree
 };
+
+inline bool TTreeNodes::SortedByText() const
+{
+    const TSortType t = FOwner->SortType();
+    return t == stText || t == stBoth;
+}
 
 class TTreeView : public TCustomTreeView {
     DECLARE_CLASS(TTreeView, TCustomTreeView)
