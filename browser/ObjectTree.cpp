@@ -142,17 +142,20 @@ TTreeNode* TObjectTree::NodeOf(TLookup lookup) const
 void TObjectTree::ObjectEnded(const TObject* object, TShownObjects::TChain chain) noexcept
 {
     // Nothing may read the object from here on: its nodes carry none.
-    try {
-        FShown.ForEachNode(chain, *FView.Items(), [&](TTreeNode* node) {
-            // Its nodes carry it, unless they went inert before.
-            if (!node->Data() && Inert(node)) return;
+    bool setFull = false;
+    FShown.ForEachNode(chain, *FView.Items(), [&](TTreeNode* node) {
+        // Its nodes carry it, unless they went inert before.
+        if (!node->Data() && Inert(node)) return;
+        node->SetData(nullptr);
+        if (setFull) return;
+        try {
             FInert.Add(node->ItemId());
-            node->SetData(nullptr);
-        });
-    } catch (...) {
-        // Out of memory for the set: the nodes carry nothing all the same,
-        // and the next rebuild clears them.
-    }
+        } catch (...) {
+            // Out of memory for the set: the nodes carry nothing all the
+            // same; those left out of it stay until the next rebuild.
+            setFull = true;
+        }
+    });
     if (FOnEnded) FOnEnded(object);
     // Removing the nodes is work of its own: what it sets off (a change of
     // selection) waits for it.
