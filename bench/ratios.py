@@ -18,18 +18,22 @@ import os
 import sys
 
 
-def load(path):
-    with open(path) as f:
-        data = json.load(f)
-    runs = {}
-    for b in data["benchmarks"]:
-        name = b["run_name"]
-        if b.get("run_type") == "aggregate":
-            if b.get("aggregate_name") == "median":
-                runs[name] = b
-        else:
-            runs.setdefault(name, b)
-    return data["context"], runs
+def load(paths):
+    """The medians of one or more runs' JSON files (paths joined by commas);
+    the context is the first file's."""
+    context, runs = None, {}
+    for path in paths.split(","):
+        with open(path) as f:
+            data = json.load(f)
+        context = context or data["context"]
+        for b in data["benchmarks"]:
+            name = b["run_name"]
+            if b.get("run_type") == "aggregate":
+                if b.get("aggregate_name") == "median":
+                    runs[name] = b
+            else:
+                runs.setdefault(name, b)
+    return context, runs
 
 
 def cpu_model():
