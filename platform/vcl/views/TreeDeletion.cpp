@@ -86,15 +86,7 @@ std::vector<TTreeNode*> TTreeNodes::MarkDoomed(TDeletion& d) const
     std::erase_if(d.Seen, untopped);
     // The subtrees of the tops left are apart: walked again, they give each
     // node after those above it.
-    for (TTreeNode* top : d.Tops) {
-        stack.push_back(top);
-        while (!stack.empty()) {
-            TTreeNode* n = stack.back();
-            stack.pop_back();
-            doomed.push_back(n);
-            for (auto c = n->FChildren.rbegin(); c != n->FChildren.rend(); ++c) stack.push_back(*c);
-        }
-    }
+    for (TTreeNode* top : d.Tops) AppendSubtree(top, doomed, stack);
     return doomed;
 }
 

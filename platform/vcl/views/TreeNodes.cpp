@@ -162,15 +162,20 @@ void TTreeNodes::EnsureOrder() const
 // (in the tree's order only when no sort is pending).
 std::vector<TTreeNode*> TTreeNodes::Subtree(TTreeNode* node) const
 {
-    std::vector<TTreeNode*> nodes;
-    std::vector<TTreeNode*> stack{node};
+    std::vector<TTreeNode*> nodes, stack;
+    AppendSubtree(node, nodes, stack);
+    return nodes;
+}
+
+void TTreeNodes::AppendSubtree(TTreeNode* node, std::vector<TTreeNode*>& nodes, std::vector<TTreeNode*>& stack)
+{
+    stack.push_back(node);
     while (!stack.empty()) {
         TTreeNode* n = stack.back();
         stack.pop_back();
         nodes.push_back(n);
         for (auto c = n->FChildren.rbegin(); c != n->FChildren.rend(); ++c) stack.push_back(*c);
     }
-    return nodes;
 }
 
 void TTreeNodes::StructureChanged()

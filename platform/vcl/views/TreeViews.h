@@ -273,6 +273,9 @@ private:
     void NodeChanged(const TTreeNode* node);
 
     std::vector<TTreeNode*> Subtree(TTreeNode* node) const;
+    // The same, appended to nodes, with stack (empty) for the walk: raises
+    // nothing where both have room for the subtree.
+    static void AppendSubtree(TTreeNode* node, std::vector<TTreeNode*>& nodes, std::vector<TTreeNode*>& stack);
     // Deletion (TreeDeletion.cpp). Marks each of nodes once as the top of a
     // subtree that goes (FDoomedTop), and its parent as losing children;
     // returns them. Raises, nothing marked, for a node of another tree.
