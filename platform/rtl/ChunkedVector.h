@@ -25,17 +25,14 @@ public:
     T& back() { return (*this)[FSize - 1]; }
     const T& back() const { return (*this)[FSize - 1]; }
 
-    // Returns the value's place, which stays where it is while the value is
-    // in the sequence. Raises std::bad_alloc, the sequence unchanged.
-    T& push_back(const T& value)
+    // Raises std::bad_alloc, the sequence unchanged.
+    void push_back(const T& value)
     {
         // The table of chunks grows as a vector does, by doubling: grown by
         // one, it would be copied whole, and a buffer freed, at every chunk.
         // A failure leaves the new chunk freed and the table as it was.
         if (FSize == FChunks.size() * ChunkSize) FChunks.push_back(std::make_unique_for_overwrite<T[]>(ChunkSize));
-        T& place = (*this)[FSize++];
-        place = value;
-        return place;
+        (*this)[FSize++] = value;
     }
     void pop_back() noexcept { --FSize; }
     void clear() noexcept { FSize = 0; }
