@@ -6,11 +6,15 @@
 //                       freed one component at a time from its leaf up
 //
 // shown 0: no browser; 1: under a browser whose tree shows them. The ratio
-// of the two is what the browser adds to an end.
+// of the two is what the browser adds to an end. Both start with the caches
+// evicted: made just before, the holders would otherwise still be in them
+// without the browser, while under it the tree built in between has put
+// them out, and the ratio would count that against the browser.
 //
 //   build/bin/browser_bench --benchmark_filter=EndOf\|LeafFirst
 #include "PropViewMain.h"
 
+#include "Caches.h"
 #include "ClassBuilder.h"
 
 #include <benchmark/benchmark.h>
@@ -85,6 +89,7 @@ void EndOfAReferencedComponent(benchmark::State& state)
         std::unique_ptr<TPropsView> view;
         if (state.range(1)) view = BrowserOver(&root);
         const int before = view ? view->TreeView1->Items()->Count() : 0;
+        EvictCaches();
         state.ResumeTiming();
         delete held;
         state.PauseTiming();

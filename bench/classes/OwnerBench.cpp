@@ -6,8 +6,15 @@
 //                       (make_all_per_tenth). 10 is a constant cost per
 //                       insertion and per name.
 //
+// Each make starts from a heap handed back to the system, as in a fresh
+// process: otherwise the smaller make, run right after the larger one is
+// freed, finds its pages already mapped while the larger one maps most of
+// its own anew, and the ratio measures the kernel's page faults (about half
+// the larger make's time) rather than the owner.
+//
 //   build/bin/classes_bench --benchmark_filter=OwnerOfMany
 #include "Classes.h"
+#include "ResidentMemory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,6 +42,7 @@ double Median(std::vector<double> v)
 // after, untimed (what a free costs is mostly the allocator's).
 double Make(int count)
 {
+    TrimHeap();
     TComponent owner(nullptr);
     const auto start = TClock::now();
     for (int i = 0; i < count; ++i) (new TComponent(&owner))->SetName("Component" + std::to_string(i));
