@@ -68,6 +68,10 @@ public:
             if (FFree) {
                 void* slot = FFree;
                 std::memcpy(&FFree, slot, sizeof FFree);
+                // Freed slots lie wherever their objects were: the next one
+                // is fetched while this one is used, or each allocation
+                // would wait for the slot before it to come in.
+                __builtin_prefetch(FFree);
                 return slot;
             }
             if (FNext != FEnd) {
