@@ -1,15 +1,7 @@
 #include "PaneRow.h"
 
+#include "ObjectTree.h"
 #include "SysUtils.h"
-
-namespace {
-
-AnsiString Detail(const AnsiString& value, PTypeInfo type)
-{
-    return value + "\n" + type->Name.Str() + "\n" + TCPropInfoList::KindName(type->Kind) + "\n";
-}
-
-} // namespace
 
 TPaneRow ReadPaneRow(const TCPropInfoList& list, std::int32_t index, TFailureReport& failures)
 {
@@ -22,6 +14,9 @@ TPaneRow ReadPaneRow(const TCPropInfoList& list, std::int32_t index, TFailureRep
         AnsiString value = UnreadableValueText;
         try {
             row.Held = list.ObjectValue(index);
+            // Its tree look-up follows the row's texts: its record comes in
+            // while the value text reads the object.
+            TObjectTree::PrefetchLookup(row.Held);
             value = HeldObjectText(p, row.Held);
         } catch (const Exception&) {
             row.Held = nullptr;
@@ -29,7 +24,7 @@ TPaneRow ReadPaneRow(const TCPropInfoList& list, std::int32_t index, TFailureRep
             row.Held = nullptr;
             failures.Note();
         }
-        row.Detail = Detail(value, type);
+        row.Detail = DetailText(value, type);
         return row;
     }
     try {
@@ -40,6 +35,6 @@ TPaneRow ReadPaneRow(const TCPropInfoList& list, std::int32_t index, TFailureRep
     }
     row.Kind = type->Kind;
     row.Name = p->Name.Str();
-    row.Detail = Detail(UnreadableValueText, type);
+    row.Detail = DetailText(UnreadableValueText, type);
     return row;
 }

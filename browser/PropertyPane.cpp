@@ -35,7 +35,6 @@ void TPropertyPane::Fill(const TObject* object, TTypeKinds kinds)
                 // for a fill that makes this one stale.
                 const TPaneRow texts = ReadPaneRow(FProps, i, failures);
                 if (FEnded || FWork.StopAsked(TBrowserWork::TKind::Fill)) break;
-                TObjectTree::PrefetchLookup(texts.Held);
                 TListItem* row = rows->Add();
                 FLinks.push_back(NoLink);
                 row->SetImageIndex(texts.Kind);

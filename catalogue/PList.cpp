@@ -140,8 +140,20 @@ std::int32_t TCPropInfoList::GetRow(std::int32_t AIndex, AnsiString& AName, Ansi
     const PPropInfo p = PropInfoAt(AIndex);
     const PTypeInfo type = p->PropType();
     AName = p->Name.Str();
-    ADetail = ValueText(p) + "\n" + type->Name.Str() + "\n" + KindName(type->Kind) + "\n";
+    ADetail = DetailText(ValueText(p), type);
     return type->Kind;
+}
+
+AnsiString DetailText(const AnsiString& value, PTypeInfo type)
+{
+    // A list's worth of these is made at every fill: one allocation each.
+    const std::string_view typeName = type->Name.View();
+    const std::string_view kindName = KindNames[type->Kind >= 0 && type->Kind < TypeKindCount ? std::size_t(type->Kind)
+                                                                                              : std::size_t(tkUnknown)];
+    AnsiString detail;
+    detail.reserve(value.size() + typeName.size() + kindName.size() + 3);
+    detail.append(value).append(1, '\n').append(typeName).append(1, '\n').append(kindName).append(1, '\n');
+    return detail;
 }
 
 AnsiString ComponentCaption(const TComponent* component)

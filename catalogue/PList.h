@@ -93,6 +93,10 @@ public:
     std::int32_t Load(const TObject* AObject) { return TCPropInfoList::Load(AObject, KindBit(tkClass)); }
 };
 
+// A row's detail: the value text, then the type's name and its kind's
+// name, each followed by "\n" (GetRow's ADetail).
+AnsiString DetailText(const AnsiString& value, PTypeInfo type);
+
 // The text of a component's tree line: class name, "* ", name (a held
 // object's line is NodeCaption).
 AnsiString ComponentCaption(const TComponent* component);

@@ -17,9 +17,9 @@ namespace {
 // TListItem
 
 TListItem::TListItem(TListItemKey, TListItems* owner)
-    : FOwner(owner), FSubItems(std::make_unique<TStringList>())
+    : FOwner(owner)
 {
-    FSubItems->OnChange = MakeClosure<&TListItem::SubItemsChanged>(this);
+    FSubItems.OnChange = MakeClosure<&TListItem::SubItemsChanged>(this);
 }
 
 TListItem::~TListItem() = default;

@@ -121,8 +121,8 @@ public:
     int GetImage(int which) const;
     void SetImage(int which, int index);
     // One entry per column after the first (TStrings::SetText: one per line).
-    TStrings* SubItems() const { return FSubItems.get(); }
-    void SetSubItems(const TStrings* subItems) { FSubItems->Assign(subItems); }
+    TStrings* SubItems() const { return &FSubItems; }
+    void SetSubItems(const TStrings* subItems) { FSubItems.Assign(subItems); }
     // What the row carries; the list never owns or frees it.
     TObject* Data() const { return FData; }
     void SetData(TObject* data) { FData = data; }
@@ -143,7 +143,8 @@ private:
     int FIndex = 0;
     AnsiString FCaption;
     int FImages[3] = {-1, -1, -1};
-    std::unique_ptr<TStringList> FSubItems;
+    // In the row itself: one allocation a row fewer.
+    mutable TStringList FSubItems;
     TObject* FData = nullptr;
     bool FSelected = false;
 };
