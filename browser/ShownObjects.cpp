@@ -9,45 +9,48 @@ bool TShownObjects::Add(const TObject* object, const TTreeNode* node, bool pinne
     if (FRecords.size() >= MaxRecords) throw std::length_error("Too many nodes show objects");
     // The record first: a watch must never name a record that is not there.
     const std::uint64_t id = node->ItemId();
-    const TRecord fresh{std::uint32_t(id), std::uint32_t(id >> 32), pinned ? PinnedBit : 0};
-    FRecords.push_back(fresh);
-    const TChain head{std::uint32_t(FRecords.size()), pinned};
-    TChain before;
+    FRecords.push_back({std::uint32_t(id), std::uint32_t(id >> 32), 0});
+    const auto position = std::uint32_t(FRecords.size());
+    std::uint64_t* value;
     try {
-        before = Current(Watch(object, Value(head)));
+        value = &WatchValue(object);
     } catch (...) {
         FRecords.pop_back();
         throw;
     }
+    TChain chain = Current(*value);
     // Records of nodes deleted since (a subtree deleted by hand, say) leave
     // the chain here: only a node that stands counts as showing the object.
-    TChain live = before;
     if (FNodesDeleted) {
         const TTreeNodes& nodes = *node->Owner();
-        while (live.Last != 0 && !NodeOf(nodes, FRecords[live.Last - 1].NodeId()))
-            live.Last = FRecords[live.Last - 1].Previous();
-        live.Pinned = live.Last != 0 && FRecords[live.Last - 1].Pinned();
+        if (chain.Pinned != 0 && !NodeOf(nodes, FRecords[chain.Pinned - 1].NodeId())) chain.Pinned = 0;
+        while (chain.Last != 0 && !NodeOf(nodes, FRecords[chain.Last - 1].NodeId()))
+            chain.Last = FRecords[chain.Last - 1].Previous;
     }
-    if (!pinned && live.Pinned) {
-        // The pinned record moves to the new head, and the new node takes
-        // its place behind it; the watch, found again where it was just
-        // found, now names a pinned head.
-        TRecord pin = FRecords[live.Last - 1];
-        FRecords[live.Last - 1] = fresh;
-        FRecords[live.Last - 1].SetPrevious(pin.Previous());
-        pin.SetPrevious(live.Last);
-        FRecords.back() = pin;
-        Watch(object, Value({head.Last, true}));
+    const bool shownBefore = !chain.Empty();
+    if (pinned) {
+        // A chain has one pinned node: one pinned before joins the others.
+        if (chain.Pinned != 0) {
+            FRecords[chain.Pinned - 1].Previous = chain.Last;
+            chain.Last = chain.Pinned;
+        }
+        chain.Pinned = position;
     } else {
-        FRecords.back().SetPrevious(live.Last);
+        FRecords.back().Previous = chain.Last;
+        chain.Last = position;
     }
-    return live.Last != 0;
+    *value = Value(chain);
+    return shownBefore;
 }
 
 void TShownObjects::Clear()
 {
     FRecords.clear();
-    ++FGeneration;
+    if (++FGeneration > Generations) {
+        // Generation 0 is no tree's: no watch names a record of an earlier tree.
+        SetEveryValue(0);
+        FGeneration = 1;
+    }
     FNodesDeleted = false;
 }
 
@@ -67,9 +70,8 @@ TTreeNode* TShownObjects::NodeOf(const TTreeNodes& nodes, std::uint64_t id) { re
 
 TShownObjects::TChain TShownObjects::Current(std::uint64_t value) const
 {
-    if (std::uint32_t(value >> 32) != FGeneration) return {};
-    const auto low = std::uint32_t(value);
-    return {low & ~PinnedBit, (low & PinnedBit) != 0};
+    if (value >> (2 * PositionBits) != FGeneration) return {};
+    return {std::uint32_t(value >> PositionBits) & MaxRecords, std::uint32_t(value) & MaxRecords};
 }
 
 void TShownObjects::ObjectEnding(const TObject* object, std::uint64_t value) noexcept

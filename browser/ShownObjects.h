@@ -22,12 +22,17 @@ class TTreeNodes;
 
 class TShownObjects final : private TEndWatcher {
 public:
-    // Where an object's records end; empty for an object not shown.
+    // Where an object's records start: the pinned node's record, and the
+    // latest of the others, which lead to those before; each a position + 1,
+    // 0 for none. Empty for an object not shown.
     struct TChain {
-        std::uint32_t Last = 0;  // the last record's position + 1
-        bool Pinned = false;     // that record is a pinned node's
-        bool Empty() const { return Last == 0; }
+        std::uint32_t Pinned = 0;
+        std::uint32_t Last = 0;
+        bool Empty() const { return Pinned == 0 && Last == 0; }
     };
+    // A watch's value names its tree by a generation of this many; after
+    // the last one every watch is set back to no tree.
+    static constexpr std::uint32_t Generations = (std::uint32_t(1) << 12) - 1;
     // Told when an object shown in this tree or an earlier one ends, with
     // the chain of its nodes in this tree (empty for an earlier one). Must
     // not throw.
@@ -56,55 +61,52 @@ public:
 
     // The chain of a live object.
     TChain ChainOf(const TObject* object) const;
-    // The pinned node at the head of chain, while it stands in nodes; else none.
+    // The pinned node of chain, while it stands in nodes; else none.
     TTreeNode* PinnedNode(TChain chain, const TTreeNodes& nodes) const
     {
-        return chain.Last != 0 && FRecords[chain.Last - 1].Pinned() ? NodeOf(nodes, FRecords[chain.Last - 1].NodeId())
-                                                                   : nullptr;
+        return chain.Pinned != 0 ? NodeOf(nodes, FRecords[chain.Pinned - 1].NodeId()) : nullptr;
     }
     // The id of the node at the head of chain (the pinned one, where there
     // is one), whether it stands or not; 0 for an empty chain.
-    std::uint64_t HeadId(TChain chain) const { return chain.Last != 0 ? FRecords[chain.Last - 1].NodeId() : 0; }
+    std::uint64_t HeadId(TChain chain) const { return Head(chain) != 0 ? FRecords[Head(chain) - 1].NodeId() : 0; }
     // Starts fetching the head of chain into the cache: HeadId follows soon.
     void PrefetchHead(TChain chain) const
     {
-        if (chain.Last != 0) __builtin_prefetch(&FRecords[chain.Last - 1]);
+        if (Head(chain) != 0) __builtin_prefetch(&FRecords[Head(chain) - 1]);
     }
-    // Calls f for each node of chain that is still in nodes, the latest
-    // first but for a pinned one, which comes first.
+    // Calls f for each node of chain that is still in nodes: the pinned one
+    // first, then the others, the latest first.
     template <class F> void ForEachNode(TChain chain, const TTreeNodes& nodes, F&& f) const
     {
-        for (std::uint32_t at = chain.Last; at != 0; at = FRecords[at - 1].Previous())
+        if (chain.Pinned != 0)
+            if (TTreeNode* node = NodeOf(nodes, FRecords[chain.Pinned - 1].NodeId())) f(node);
+        for (std::uint32_t at = chain.Last; at != 0; at = FRecords[at - 1].Previous)
             if (TTreeNode* node = NodeOf(nodes, FRecords[at - 1].NodeId())) f(node);
     }
 
 private:
     // The node's id in two halves: without the padding a 64-bit member
     // would bring, a record takes 12 bytes rather than 16.
-    // The top bit of a record's link and of a chain's position in a watch:
-    // the record is a pinned node's.
-    static constexpr std::uint32_t PinnedBit = std::uint32_t(1) << 31;
-    // Plain words rather than bit-fields: a record is made in registers and
-    // stored whole, where a bit-field is put together in memory first.
     struct TRecord {
         std::uint32_t IdLow;
         std::uint32_t IdHigh;
-        std::uint32_t Link;  // the object's record before, + 1 (0: none); PinnedBit
+        std::uint32_t Previous;  // the object's record before among the unpinned, + 1 (0: none)
         std::uint64_t NodeId() const { return std::uint64_t(IdHigh) << 32 | IdLow; }
-        std::uint32_t Previous() const { return Link & ~PinnedBit; }
-        bool Pinned() const { return (Link & PinnedBit) != 0; }
-        void SetPrevious(std::uint32_t previous) { Link = (Link & PinnedBit) | previous; }
     };
     static_assert(sizeof(TRecord) == 12);
-    static constexpr std::uint32_t MaxRecords = (std::uint32_t(1) << 31) - 1;
+    // A record's position + 1 takes 26 bits of a watch, as a tree's node
+    // slot does: a tree has fewer nodes.
+    static constexpr unsigned PositionBits = 26;
+    static constexpr std::uint32_t MaxRecords = (std::uint32_t(1) << PositionBits) - 1;
     static TTreeNode* NodeOf(const TTreeNodes& nodes, std::uint64_t id);
-    // A watch keeps the generation in its high half and the chain in its low
-    // one: the head's position + 1, and PinnedBit where the head is pinned,
-    // so that a node joining the chain need not read the head to know (it is
-    // seldom in the caches).
+    static std::uint32_t Head(TChain chain) { return chain.Pinned != 0 ? chain.Pinned : chain.Last; }
+    // A watch keeps the generation in its top 12 bits, then the chain's
+    // pinned record and its latest other: a node joins its object's chain
+    // without a read of the records already in it (seldom in the caches).
     std::uint64_t Value(TChain chain) const
     {
-        return std::uint64_t(FGeneration) << 32 | chain.Last | (chain.Pinned ? PinnedBit : 0);
+        return std::uint64_t(FGeneration) << (2 * PositionBits) | std::uint64_t(chain.Pinned) << PositionBits |
+               chain.Last;
     }
     TChain Current(std::uint64_t value) const;
     void ObjectEnding(const TObject* object, std::uint64_t value) noexcept override;

@@ -112,17 +112,27 @@ TEndWatcher::~TEndWatcher() { StopWatchingAll(); }
 
 std::uint64_t TEndWatcher::Watch(const TObject* object, std::uint64_t value)
 {
+    return std::exchange(WatchValue(object), value);
+}
+
+std::uint64_t& TEndWatcher::WatchValue(const TObject* object)
+{
     TRecord& record = TRecord::Of(*object);
-    if (TWatch* watch = record.WatchOf(this)) return std::exchange(watch->Value, value);
+    if (TWatch* watch = record.WatchOf(this)) return watch->Value;
     // Listed first: a record that cannot take the watch leaves no watch behind.
     FWatched.push_back(&record);
     try {
-        record.Add({this, value, std::uint32_t(FWatched.size() - 1)});
+        record.Add({this, 0, std::uint32_t(FWatched.size() - 1)});
     } catch (...) {
         FWatched.pop_back();
         throw;
     }
-    return 0;
+    return record.WatchOf(this)->Value;
+}
+
+void TEndWatcher::SetEveryValue(std::uint64_t value)
+{
+    for (std::size_t i = 0; i < FWatched.size(); ++i) FWatched[i]->WatchOf(this)->Value = value;
 }
 
 bool TEndWatcher::Watches(const TObject* object, std::uint64_t* value) const

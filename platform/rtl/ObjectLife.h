@@ -102,6 +102,14 @@ public:
     // the value kept before: 0 when watching starts now. Constant time (in
     // the number of watchers of that one object).
     std::uint64_t Watch(const TObject* object, std::uint64_t value = 0);
+    // Watches object, which must be alive, and gives the place of the value
+    // kept for it, 0 there when watching starts now: a value read and
+    // written back in one look-up. The place lasts until the next watch of
+    // that object or end of a watch of it, by any watcher. Raises
+    // std::bad_alloc, the object not watched then.
+    std::uint64_t& WatchValue(const TObject* object);
+    // Sets the value kept for each watched object to value.
+    void SetEveryValue(std::uint64_t value);
     // Whether object is watched, and the value kept for it; object must be
     // alive or watched.
     bool Watches(const TObject* object, std::uint64_t* value = nullptr) const;

@@ -115,6 +115,26 @@ TEST(ShownObjects, APinnedNodeStaysAtTheHeadOfItsChain)
     shown.Release();
 }
 
+// A watch names its tree by a generation, and the generations come round:
+// by then no watch names a record of an earlier tree, and the trees after
+// still find their own.
+TEST(ShownObjects, WhenTheGenerationsComeRoundNoWatchNamesARecordOfAnEarlierTree)
+{
+    TTreeView tree{nullptr};
+    TTreeNodes& nodes = *tree.Items();
+    TObject object;
+    TShownObjects shown([](const TObject*, TShownObjects::TChain) {});
+    shown.Add(&object, nodes.Add(nullptr, "first tree"), true);
+    for (std::uint32_t i = 0; i < TShownObjects::Generations; ++i) shown.Clear();
+    EXPECT_TRUE(shown.ChainOf(&object).Empty());
+    TTreeNode* const node = nodes.Add(nullptr, "tree come round");
+    EXPECT_FALSE(shown.Add(&object, node, false));
+    std::vector<TTreeNode*> found;
+    shown.ForEachNode(shown.ChainOf(&object), nodes, [&](TTreeNode* n) { found.push_back(n); });
+    EXPECT_EQ(found, std::vector<TTreeNode*>{node});
+    shown.Release();
+}
+
 TEST_F(BrowserParts, AnObjectEndingUnderTheHoldGoesInertAtOnceAndLeavesWhenTheHoldEnds)
 {
     const std::vector<TTreeNode*> nodesOfB = NodesOf(B);
