@@ -6,6 +6,7 @@
 #include "Controls.h"
 #include "PList.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -204,11 +205,15 @@ bool TObjectTree::TBuilder::Advance(TOwnedLevel& level)
 
 void TObjectTree::TBuilder::Complete(TTreeNode* group)
 {
-    if (group->GetCount() == 0) {
+    const int count = group->GetCount();
+    if (count == 0) {
         FNodes.Delete(group);
         return;
     }
-    FNodes.SetChildCapacity(group, group->GetCount());
+    // Room made for all of an owner's components in each of its groups goes
+    // back; a quarter more than the nodes, or eight, stays: moving the nodes
+    // would cost more than the room.
+    if (FNodes.ChildCapacity(group) - count > std::max(count / 4, 8)) FNodes.SetChildCapacity(group, count);
     group->AlphaSort(false);
 }
 

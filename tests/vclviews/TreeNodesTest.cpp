@@ -584,6 +584,10 @@ TEST_F(TreeNodes, ChildCapacityMadeAndGivenBackKeepsEveryChildInItsPlace)
         for (const auto& [capacity, added] : std::vector<std::pair<int, int>>{
                  {100, 60}, {0, 0}, {-1, 3}, {3, 40}, {2000, 1}, {1, 0}, {0, 9}}) {
             Nodes.SetChildCapacity(parent, capacity);
+            // What was asked for or what the level holds, at most a quarter more.
+            const int wanted = std::max(capacity, int(level().size()));
+            ASSERT_GE(Nodes.ChildCapacity(parent), wanted) << capacity;
+            ASSERT_LE(Nodes.ChildCapacity(parent), wanted + wanted / 4) << capacity;
             for (int i = 0; i < added; ++i) {
                 expected.push_back("n" + std::to_string(expected.size()));
                 Nodes.AddChildObject(parent, expected.back(), nullptr);

@@ -96,6 +96,12 @@ void TTreeNodes::SetChildCapacity(TTreeNode* parent, int count)
     (parent ? parent : FRoot.get())->FChildren.SetCapacity(FPieces, std::size_t(std::max(count, 0)));
 }
 
+int TTreeNodes::ChildCapacity(const TTreeNode* parent) const
+{
+    CheckOwn(parent);
+    return int((parent ? parent : FRoot.get())->FChildren.capacity());
+}
+
 TTreeNode* TTreeNodes::InsertNode(TTreeNode* parent, std::string_view text, TObject* data)
 {
     TTreeNode* node = NewNode(parent, text, data);

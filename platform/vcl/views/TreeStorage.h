@@ -50,6 +50,7 @@ public:
     std::reverse_iterator<TTreeNode**> rbegin() const { return std::reverse_iterator(end()); }
     std::reverse_iterator<TTreeNode**> rend() const { return std::reverse_iterator(begin()); }
     std::size_t size() const { return FCount; }
+    std::size_t capacity() const { return FCapacity; }
     bool empty() const { return FCount == 0; }
     TTreeNode* operator[](std::size_t i) const { return FItems[i]; }
     TTreeNode* front() const { return FItems[0]; }

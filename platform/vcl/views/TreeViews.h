@@ -217,6 +217,9 @@ public:
     // made beyond those added is given back by asking for less. Raises
     // std::bad_alloc, the room unchanged.
     void SetChildCapacity(TTreeNode* parent, int count);
+    // How many children parent (none: the top level) takes before adding one
+    // moves them: at least as many as it has.
+    int ChildCapacity(const TTreeNode* parent) const;
 
     // Deletes node and its subtree; none does nothing.
     void Delete(TTreeNode* node);
