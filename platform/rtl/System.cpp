@@ -65,7 +65,11 @@ void RaiseWrongOwner(TClass cls, const TObject* owner)
 
 void TMetaClass::EnsurePublished() const
 {
+    // Asked at every property look-up: after the first, the flag spares
+    // call_once its thread-local bookkeeping.
+    if (FPublishedDone.load(std::memory_order_acquire)) return;
     std::call_once(FPublished, [this] { const_cast<TMetaClass*>(this)->Publish(); });
+    FPublishedDone.store(true, std::memory_order_release);
 }
 
 void TMetaClass::Publish()

@@ -26,6 +26,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <atomic>
 #include <mutex>
 #include <new>
 #include <span>
@@ -106,6 +107,7 @@ private:
     TFactory FFactory;
     TPublisher FPublisher;
     mutable std::once_flag FPublished;
+    mutable std::atomic<bool> FPublishedDone{false};  // FPublished's work is over
     AnsiString FNameFault;  // a name the type information cannot hold whole
     std::vector<std::unique_ptr<TPropInfo>> FOwnProps;
     std::vector<std::unique_ptr<TPropAccess>> FAccessors;
