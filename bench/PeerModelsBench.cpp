@@ -64,42 +64,82 @@ void Sizes(benchmark::internal::Benchmark* b)
     b->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 }
 
-// The tree in a QStandardItemModel shown by view, the previous tree cleared.
-void BuildStandardItemModel(QStandardItemModel& model, QTreeView& view, const std::vector<TPeerLine>& lines,
-                            std::vector<QStandardItem*>& items)
-{
-    model.clear();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        items[i] = new QStandardItem(QString::fromStdString(lines[i].Caption));
-        if (lines[i].Parent < 0)
-            model.appendRow(items[i]);
-        else
-            items[std::size_t(lines[i].Parent)]->appendRow(items[i]);
+// The tree in a QStandardItemModel shown by a QTreeView.
+class TStandardItemPeer {
+public:
+    explicit TStandardItemPeer(const std::vector<TPeerLine>& lines) : FLines(lines), FItems(lines.size())
+    {
+        FView.setModel(&FModel);
     }
-    model.sort(0);
-    view.expand(model.index(0, 0));
-}
+    QWidget& View() { return FView; }
+    // The tree built anew, the previous one cleared.
+    void Build()
+    {
+        FModel.clear();
+        for (std::size_t i = 0; i < FLines.size(); ++i) {
+            FItems[i] = new QStandardItem(QString::fromStdString(FLines[i].Caption));
+            if (FLines[i].Parent < 0)
+                FModel.appendRow(FItems[i]);
+            else
+                FItems[std::size_t(FLines[i].Parent)]->appendRow(FItems[i]);
+        }
+        FModel.sort(0);
+        FView.expand(FModel.index(0, 0));
+    }
 
-// The tree in a QTreeWidget, the previous tree cleared.
-void BuildTreeWidget(QTreeWidget& widget, const std::vector<TPeerLine>& lines, std::vector<QTreeWidgetItem*>& items)
-{
-    widget.clear();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].Parent < 0)
-            items[i] = new QTreeWidgetItem(&widget, QStringList(QString::fromStdString(lines[i].Caption)));
-        else
-            items[i] = new QTreeWidgetItem(items[std::size_t(lines[i].Parent)],
-                                           QStringList(QString::fromStdString(lines[i].Caption)));
+private:
+    const std::vector<TPeerLine>& FLines;
+    QStandardItemModel FModel;
+    QTreeView FView;
+    std::vector<QStandardItem*> FItems;
+};
+
+// The tree in a QTreeWidget.
+class TTreeWidgetPeer {
+public:
+    explicit TTreeWidgetPeer(const std::vector<TPeerLine>& lines) : FLines(lines), FItems(lines.size())
+    {
+        FWidget.setSortingEnabled(false);
     }
-    widget.sortItems(0, Qt::AscendingOrder);
-    widget.expandItem(items[0]);
+    QWidget& View() { return FWidget; }
+    // The tree built anew, the previous one cleared.
+    void Build()
+    {
+        FWidget.clear();
+        for (std::size_t i = 0; i < FLines.size(); ++i) {
+            const QStringList caption(QString::fromStdString(FLines[i].Caption));
+            if (FLines[i].Parent < 0)
+                FItems[i] = new QTreeWidgetItem(&FWidget, caption);
+            else
+                FItems[i] = new QTreeWidgetItem(FItems[std::size_t(FLines[i].Parent)], caption);
+        }
+        FWidget.sortItems(0, Qt::AscendingOrder);
+        FWidget.expandItem(FItems[0]);
+    }
+
+private:
+    const std::vector<TPeerLine>& FLines;
+    QTreeWidget FWidget;
+    std::vector<QTreeWidgetItem*> FItems;
+};
+
+// The time of a peer's build.
+template <class Peer> void PeerBuild(benchmark::State& state)
+{
+    const std::vector<TPeerLine>& lines = LinesFor(int(state.range(0)));
+    Peer peer(lines);
+    for (auto _ : state) peer.Build();
+    state.counters["nodes"] = double(lines.size());
 }
 
 // The bytes a node of a peer's tree takes, as TreeMemory measures the
 // browser's: the empty view shown and painted, then the tree built in it
 // and painted.
-template <class Build> void PeerMemory(benchmark::State& state, QWidget& view, std::size_t nodes, Build build)
+template <class Peer> void PeerMemory(benchmark::State& state)
 {
+    const std::vector<TPeerLine>& lines = LinesFor(int(state.range(0)));
+    Peer peer(lines);
+    QWidget& view = peer.View();
     view.show();
     QApplication::processEvents();
     (void)view.grab();
@@ -108,60 +148,20 @@ template <class Build> void PeerMemory(benchmark::State& state, QWidget& view, s
         TrimHeap();
         const double rssBefore = ResidentBytes();
         const double heapBefore = HeapInUseBytes();
-        build();
+        peer.Build();
         QApplication::processEvents();
         (void)view.grab();
         rss = ResidentBytes() - rssBefore;
         heap = HeapInUseBytes() - heapBefore;
     }
-    state.counters["nodes"] = double(nodes);
-    state.counters["rss_bytes_per_node"] = rss / double(nodes);
-    state.counters["heap_bytes_per_node"] = heap / double(nodes);
-}
-
-void StandardItemModelOfTheTree(benchmark::State& state)
-{
-    const std::vector<TPeerLine>& lines = LinesFor(int(state.range(0)));
-    QStandardItemModel model;
-    QTreeView view;
-    view.setModel(&model);
-    std::vector<QStandardItem*> items(lines.size());
-    for (auto _ : state) BuildStandardItemModel(model, view, lines, items);
     state.counters["nodes"] = double(lines.size());
+    state.counters["rss_bytes_per_node"] = rss / double(lines.size());
+    state.counters["heap_bytes_per_node"] = heap / double(lines.size());
 }
-BENCHMARK(StandardItemModelOfTheTree)->Apply(Sizes);
 
-void TreeWidgetOfTheTree(benchmark::State& state)
-{
-    const std::vector<TPeerLine>& lines = LinesFor(int(state.range(0)));
-    QTreeWidget widget;
-    widget.setSortingEnabled(false);
-    std::vector<QTreeWidgetItem*> items(lines.size());
-    for (auto _ : state) BuildTreeWidget(widget, lines, items);
-    state.counters["nodes"] = double(lines.size());
-}
-BENCHMARK(TreeWidgetOfTheTree)->Apply(Sizes);
-
-// The memory of the two.
-void StandardItemModelMemory(benchmark::State& state)
-{
-    const std::vector<TPeerLine>& lines = LinesFor(int(state.range(0)));
-    QStandardItemModel model;
-    QTreeView view;
-    view.setModel(&model);
-    std::vector<QStandardItem*> items(lines.size());
-    PeerMemory(state, view, lines.size(), [&] { BuildStandardItemModel(model, view, lines, items); });
-}
-BENCHMARK(StandardItemModelMemory)->Apply(Sizes)->Iterations(1);
-
-void TreeWidgetMemory(benchmark::State& state)
-{
-    const std::vector<TPeerLine>& lines = LinesFor(int(state.range(0)));
-    QTreeWidget widget;
-    widget.setSortingEnabled(false);
-    std::vector<QTreeWidgetItem*> items(lines.size());
-    PeerMemory(state, widget, lines.size(), [&] { BuildTreeWidget(widget, lines, items); });
-}
-BENCHMARK(TreeWidgetMemory)->Apply(Sizes)->Iterations(1);
+BENCHMARK(PeerBuild<TStandardItemPeer>)->Name("StandardItemModelOfTheTree")->Apply(Sizes);
+BENCHMARK(PeerBuild<TTreeWidgetPeer>)->Name("TreeWidgetOfTheTree")->Apply(Sizes);
+BENCHMARK(PeerMemory<TStandardItemPeer>)->Name("StandardItemModelMemory")->Apply(Sizes)->Iterations(1);
+BENCHMARK(PeerMemory<TTreeWidgetPeer>)->Name("TreeWidgetMemory")->Apply(Sizes)->Iterations(1);
 
 } // namespace

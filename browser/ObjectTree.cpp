@@ -93,9 +93,7 @@ void TObjectTree::FindObjectNodes(std::span<const TLookup> lookups, std::span<TT
     // the caches.
     const TTreeNodes& nodes = *FView.Items();
     const auto fetch = [](const TTreeNode* node) {
-        if (!node) return;
-        __builtin_prefetch(node);
-        __builtin_prefetch(reinterpret_cast<const char*>(node) + sizeof(TTreeNode) - 1);
+        if (node) TTreeNodes::Prefetch(node);
     };
     for (const TLookup& lookup : lookups) FShown.PrefetchHead(lookup.Chain);
     std::vector<const TTreeNode*> reached(lookups.size());

@@ -15,6 +15,12 @@ constexpr std::array<const char*, TypeKindCount> KindNames = {
     "WChar",   "LString", "WString", "Variant",     "Array",  "Record",    "Interface", "Int64", "DynArray",
 };
 
+// "Unknown" outside the table.
+const char* KindNameOf(std::int32_t kind)
+{
+    return KindNames[kind >= 0 && kind < TypeKindCount ? std::size_t(kind) : std::size_t(tkUnknown)];
+}
+
 AnsiString ObjectText(const TObject* instance, PPropInfo p) { return HeldObjectText(p, GetObjectProp(instance, p, nullptr)); }
 // An event: "NULL" without a handler, else the handler's owner (a
 // component's name, or the class name of any other object), "::" and the
@@ -113,10 +119,7 @@ PPropInfo TCPropInfoList::FindByName(std::string_view AName) const
     return nullptr;
 }
 
-AnsiString TCPropInfoList::KindName(std::int32_t AKind)
-{
-    return KindNames[AKind >= 0 && AKind < TypeKindCount ? std::size_t(AKind) : std::size_t(tkUnknown)];
-}
+AnsiString TCPropInfoList::KindName(std::int32_t AKind) { return KindNameOf(AKind); }
 
 TObject* TCPropInfoList::ObjectValue(std::int32_t AIndex) const
 {
@@ -148,8 +151,7 @@ AnsiString DetailText(const AnsiString& value, PTypeInfo type)
 {
     // A list's worth of these is made at every fill: one allocation each.
     const std::string_view typeName = type->Name.View();
-    const std::string_view kindName = KindNames[type->Kind >= 0 && type->Kind < TypeKindCount ? std::size_t(type->Kind)
-                                                                                              : std::size_t(tkUnknown)];
+    const std::string_view kindName = KindNameOf(type->Kind);
     AnsiString detail;
     detail.reserve(value.size() + typeName.size() + kindName.size() + 3);
     detail.append(value).append(1, '\n').append(typeName).append(1, '\n').append(kindName).append(1, '\n');

@@ -24,9 +24,9 @@
 #include "SysTypes.h"
 #include "TypeRecords.h"
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
-#include <atomic>
 #include <mutex>
 #include <new>
 #include <span>

@@ -142,13 +142,6 @@ void TTreeNodes::TakeOut(TTreeNode* parent, TTreeNode* top, bool told) const
     }
 }
 
-// What the walk of a node reads first.
-void TTreeNodes::Prefetch(const TTreeNode* node)
-{
-    __builtin_prefetch(node);
-    __builtin_prefetch(reinterpret_cast<const char*>(node) + sizeof(TTreeNode) - 1);
-}
-
 void TTreeNodes::Compact(TTreeNode* parent, std::size_t from) const
 {
     auto& c = parent->FChildren;

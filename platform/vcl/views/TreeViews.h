@@ -229,6 +229,13 @@ public:
     void Delete(std::span<TTreeNode* const> nodes);
     // The node whose ItemId is id, or none when it was deleted.
     TTreeNode* GetNode(std::uint64_t id) const { return NodeFromId(id); }
+    // Starts fetching what a look at node reads first (its first and last
+    // bytes' lines), for walks that know their next nodes ahead.
+    static void Prefetch(const TTreeNode* node)
+    {
+        __builtin_prefetch(node);
+        __builtin_prefetch(reinterpret_cast<const char*>(node) + sizeof(TTreeNode) - 1);
+    }
     void Clear();
 
     // Between the first BeginUpdate and the last EndUpdate the tree does not
@@ -298,7 +305,6 @@ private:
     void TakeOut(TTreeNode* parent, TTreeNode* top, bool told) const;
     void Compact(TTreeNode* parent, std::size_t from) const;
     void TakeOutTold(TTreeNode* parent, std::size_t from) const;
-    static void Prefetch(const TTreeNode* node);
     // Frees the subtree of top, taken out of the tree already, but for the
     // tops below it, which it adds to later; returns the nodes freed.
     int FreeSubtree(TTreeNode* top, TTreeNode*& later) noexcept;
